@@ -1,0 +1,354 @@
+#include "app/headless/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include "app/session/Signals.h"
+#include "game/platform/GameObject.h"
+#include "game/platform/scene/SceneLoader.h"
+#include "game/platform/ui/Widgets.h"
+#include "game/state/DataGame.h"
+
+namespace app {
+namespace {
+
+// Why a command failed; the runner adds the script and the line.
+struct Failure {
+  int code;
+  std::string message;
+};
+
+std::vector<std::string> splitWords(std::string_view line, int number, const std::string& name) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          w += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          w += line[i++];
+        }
+      }
+      if (!closed) throw ScriptError(name + ":" + std::to_string(number) + ": a quoted word is not closed");
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+    }
+    words.push_back(std::move(w));
+  }
+  return words;
+}
+
+bool isNumber(const std::string& s, double* out = nullptr) {
+  double v = 0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || p != end) return false;
+  if (out) *out = v;
+  return true;
+}
+
+bool isInt(const std::string& s, long* out = nullptr) {
+  long v = 0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || p != end) return false;
+  if (out) *out = v;
+  return true;
+}
+
+bool isOp(const std::string& s) {
+  return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
+}
+
+bool compare(double a, const std::string& op, double b) {
+  if (op == "==") return a == b;
+  if (op == "!=") return a != b;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  return a >= b;
+}
+
+std::string numberText(double v) {
+  std::ostringstream s;
+  s.precision(9);
+  s << v;
+  return s.str();
+}
+
+// What each command looks like, checked before the script runs.
+std::string shapeError(const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  const std::size_t n = w.size();
+  auto arity = [&](std::size_t k, const char* form) -> std::string {
+    return n == k ? "" : std::string("expected: ") + form;
+  };
+  if (cmd == "frames") {
+    long v;
+    if (n != 2 || !isInt(w[1], &v) || v < 0) return "expected: frames N (N a whole number, 0 or more)";
+    return "";
+  }
+  if (cmd == "wait") {
+    double v;
+    if (n != 2 || !isNumber(w[1], &v) || v < 0) return "expected: wait SECONDS";
+    return "";
+  }
+  if (cmd == "press") return arity(2, "press PATH");
+  if (cmd == "key" || cmd == "vkey") {
+    if (n != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "tap")) return "expected: " + cmd + " down|up|tap NAME";
+    if (cmd == "key" && !vg::keyFromName(w[2])) return "unknown key \"" + w[2] + "\"";
+    return "";
+  }
+  if (cmd == "network") {
+    if (n != 2 || (w[1] != "on" && w[1] != "off")) return "expected: network on|off";
+    return "";
+  }
+  if (cmd == "store") {
+    if (n != 5 || w[1] != "set") return "expected: store set KEY int|float|string VALUE";
+    if (w[3] == "int" && !isInt(w[4])) return "\"" + w[4] + "\" is not a whole number";
+    if (w[3] == "float" && !isNumber(w[4])) return "\"" + w[4] + "\" is not a number";
+    if (w[3] != "int" && w[3] != "float" && w[3] != "string") return "the type must be int, float or string";
+    return "";
+  }
+  if (cmd == "move") {
+    if (n != 5 || !isNumber(w[2]) || !isNumber(w[3]) || !isNumber(w[4])) return "expected: move PATH X Y Z";
+    return "";
+  }
+  if (cmd == "restart") return arity(1, "restart");
+  if (cmd == "echo") return n >= 2 ? "" : "expected: echo TEXT";
+  if (cmd == "expect") {
+    if (n < 2) return "expected: expect WHAT …";
+    const std::string& what = w[1];
+    if (what == "balance" || what == "static" || what == "tagged") {
+      const std::size_t base = what == "balance" ? 2 : 3;
+      if (n != base + 2 || !isOp(w[base]) || !isNumber(w[base + 1]))
+        return what == "balance" ? "expected: expect balance OP NUMBER" : "expected: expect " + what + " NAME OP NUMBER";
+      if (what == "static" && !game::DataGame::findStatic(w[2])) return "no saved static named \"" + w[2] + "\"";
+      return "";
+    }
+    if (what == "active" || what == "inactive") return arity(3, "expect active|inactive PATH");
+    if (what == "enabled" || what == "disabled") return arity(4, "expect enabled|disabled PATH COMPONENT");
+    if (what == "text") return arity(4, "expect text PATH \"TEXT\"");
+    if (what == "log") return arity(3, "expect log \"TEXT\"");
+    if (what == "store") {
+      if (n == 4 && (w[3] == "absent" || w[3] == "present")) return "";
+      if (n != 5 || !isOp(w[3])) return "expected: expect store KEY OP VALUE (or KEY absent|present)";
+      return "";
+    }
+    return "unknown expectation \"" + what + "\"";
+  }
+  return "unknown command \"" + cmd + "\"";
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& name) {
+  std::vector<ScriptCommand> out;
+  int number = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string_view line = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+    ++number;
+    auto words = splitWords(line, number, name);
+    if (!words.empty()) {
+      if (std::string e = shapeError(words); !e.empty())
+        throw ScriptError(name + ":" + std::to_string(number) + ": " + e);
+      out.push_back({number, std::move(words)});
+    }
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+ScriptRunner::ScriptRunner(Session& session, std::ostream& out, int fps) : session_(session), out_(out), fps_(fps) {}
+
+int ScriptRunner::run(std::string_view text, const std::string& name) {
+  name_ = name;
+  std::vector<ScriptCommand> commands;
+  try {
+    commands = parseScript(text, name);
+  } catch (const ScriptError& e) {
+    out_ << "error: " << e.what() << "\n";
+    return kBadScript;
+  }
+  session_.log().setSink([this](const vg::Log::Line& l) {
+    out_ << "      [frame " << l.frame << "] " << vg::logLevelName(l.level) << ": " << l.text << "\n";
+  });
+  for (const ScriptCommand& c : commands) {
+    std::string shown;
+    for (const auto& w : c.words) shown += (shown.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? '"' + w + '"' : w);
+    out_ << name << ":" << c.line << ": " << shown << "\n";
+    try {
+      execute(c);
+    } catch (const Failure& f) {
+      out_ << "FAILED " << name << ":" << c.line << ": " << f.message << "\n";
+      session_.log().setSink({});
+      return f.code;
+    } catch (const vg::SceneError& e) {
+      out_ << "error: " << e.what() << "\n";
+      session_.log().setSink({});
+      return kBadScene;
+    }
+  }
+  ensureStarted();
+  session_.shutdown();
+  session_.log().setSink({});
+  out_ << "passed: " << name << " (" << commands.size() << " commands, " << session_.services().time.frameCount
+       << " frames)\n";
+  return kPassed;
+}
+
+void ScriptRunner::ensureStarted() {
+  if (!session_.started()) session_.start();
+}
+
+void ScriptRunner::runFrames(long n) {
+  const float dt = 1.0f / static_cast<float>(fps_);
+  for (long i = 0; i < n; ++i) {
+    if (stopRequested()) throw Failure{kInterrupted, "interrupted; the save was written"};
+    session_.frame(dt);
+    // A tap holds its key for exactly one frame.
+    for (vg::Key k : tapKeys_) session_.services().input.release(k);
+    for (const auto& v : tapVirtual_) session_.services().input.releaseVirtual(v);
+    tapKeys_.clear();
+    tapVirtual_.clear();
+  }
+}
+
+vg::GameObject& ScriptRunner::object(const ScriptCommand&, const std::string& path) {
+  vg::GameObject* o = session_.world().findByPath(path);
+  if (!o) throw Failure{kExpectationFailed, "no object at path \"" + path + "\""};
+  return *o;
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+  const auto& w = c.words;
+  const std::string& cmd = w[0];
+  // Commands that set up the device may come before the game starts.
+  if (cmd == "store") {
+    // Before the first frame the scene is not loaded yet: this seeds the save it will read.
+    vg::KeyValueStore& s = session_.store();
+    if (w[3] == "int") s.setInt(w[2], std::stoi(w[4]));
+    else if (w[3] == "float") s.setFloat(w[2], std::stof(w[4]));
+    else s.setString(w[2], w[4]);
+    return;
+  }
+  if (cmd == "echo") {
+    return;
+  }
+  ensureStarted();
+  vg::Services& sv = session_.services();
+  if (cmd == "network") {
+    sv.network.reachable = w[1] == "on";
+  } else if (cmd == "frames") {
+    runFrames(std::stol(w[1]));
+  } else if (cmd == "wait") {
+    const double frames = std::stod(w[1]) * fps_;
+    runFrames(static_cast<long>(std::ceil(frames - 1e-9)));
+  } else if (cmd == "press") {
+    vg::GameObject& o = object(c, w[1]);
+    auto* b = o.getComponent<vg::Button>();
+    if (!b) throw Failure{kExpectationFailed, "\"" + w[1] + "\" has no button"};
+    if (!o.activeInHierarchy()) throw Failure{kExpectationFailed, "\"" + w[1] + "\" is not shown, so it cannot be pressed"};
+    if (!b->enabled() || !b->interactable) throw Failure{kExpectationFailed, "the button \"" + w[1] + "\" cannot be pressed"};
+    b->press();
+  } else if (cmd == "key") {
+    const vg::Key k = *vg::keyFromName(w[2]);
+    if (w[1] == "up") {
+      sv.input.release(k);
+    } else {
+      sv.input.press(k);
+      if (w[1] == "tap") tapKeys_.push_back(k);
+    }
+  } else if (cmd == "vkey") {
+    if (w[1] == "up") {
+      sv.input.releaseVirtual(w[2]);
+    } else {
+      sv.input.pressVirtual(w[2]);
+      if (w[1] == "tap") tapVirtual_.push_back(w[2]);
+    }
+  } else if (cmd == "move") {
+    object(c, w[1]).transform().setPosition({std::stof(w[2]), std::stof(w[3]), std::stof(w[4])});
+  } else if (cmd == "restart") {
+    session_.restart();
+  } else if (cmd == "expect") {
+    expect(c);
+  }
+}
+
+void ScriptRunner::expect(const ScriptCommand& c) {
+  const auto& w = c.words;
+  const std::string& what = w[1];
+  auto failIf = [](bool bad, const std::string& msg) {
+    if (bad) throw Failure{kExpectationFailed, msg};
+  };
+  auto numeric = [&](double actual, const std::string& op, const std::string& expected, const std::string& label) {
+    const double e = std::stod(expected);
+    failIf(!compare(actual, op, e), label + " is " + numberText(actual) + ", expected " + op + " " + expected);
+  };
+  if (what == "balance") {
+    numeric(game::DataGame::Result, w[2], w[3], "the balance");
+  } else if (what == "static") {
+    const auto* s = game::DataGame::findStatic(w[2]);
+    const double v = std::visit([](auto* p) { return static_cast<double>(*p); }, s->ref);
+    numeric(v, w[3], w[4], w[2]);
+  } else if (what == "tagged") {
+    numeric(static_cast<double>(session_.world().findAllWithTag(w[2]).size()), w[3], w[4],
+            "the number of objects tagged \"" + w[2] + "\"");
+  } else if (what == "active" || what == "inactive") {
+    const bool active = object(c, w[2]).activeInHierarchy();
+    failIf(active != (what == "active"), "\"" + w[2] + "\" is " + (active ? "active" : "inactive"));
+  } else if (what == "enabled" || what == "disabled") {
+    vg::Component* comp = object(c, w[2]).getComponent(w[3]);
+    failIf(!comp, "\"" + w[2] + "\" has no " + w[3] + " component");
+    failIf(comp->enabled() != (what == "enabled"),
+           w[3] + " on \"" + w[2] + "\" is " + (comp->enabled() ? "enabled" : "disabled"));
+  } else if (what == "text") {
+    auto* t = object(c, w[2]).getComponent<vg::Text>();
+    failIf(!t, "\"" + w[2] + "\" has no text");
+    failIf(t->text != w[3], "the text of \"" + w[2] + "\" is \"" + t->text + "\", expected \"" + w[3] + "\"");
+  } else if (what == "log") {
+    failIf(!session_.log().contains(w[2]), "no line containing \"" + w[2] + "\" was logged");
+  } else if (what == "store") {
+    const auto value = session_.store().get(w[2]);
+    if (w[3] == "absent" || w[3] == "present") {
+      failIf(value.has_value() != (w[3] == "present"), "the store entry \"" + w[2] + "\" is " + (value ? "present" : "absent"));
+      return;
+    }
+    failIf(!value, "the store has no entry \"" + w[2] + "\"");
+    if (const std::string* s = std::get_if<std::string>(&*value)) {
+      failIf(w[3] != "==" && w[3] != "!=", "the entry \"" + w[2] + "\" holds a text; compare it with == or !=");
+      failIf((*s == w[4]) != (w[3] == "=="), "the entry \"" + w[2] + "\" is \"" + *s + "\"");
+      return;
+    }
+    double expected;
+    failIf(!isNumber(w[4], &expected), "the entry \"" + w[2] + "\" holds a number; \"" + w[4] + "\" is not one");
+    const double actual = std::visit(
+        [](const auto& v) -> double {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return 0;
+          else return static_cast<double>(v);
+        },
+        *value);
+    numeric(actual, w[3], w[4], "the store entry \"" + w[2] + "\"");
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// Scripted sessions: plain text, one command per line, '#' comments. Objects are named by
+// their path from the scene root; words with spaces go in double quotes.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session/Session.h"
+
+namespace app {
+
+struct ScriptCommand {
+  int line = 0;
+  std::vector<std::string> words;
+};
+
+// Splits and checks every line before anything runs; throws ScriptError naming the line.
+std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& name);
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptRunner {
+ public:
+  // Exit codes of a run.
+  static constexpr int kPassed = 0, kExpectationFailed = 1, kBadScript = 2, kBadScene = 3, kInterrupted = 130;
+
+  ScriptRunner(Session& session, std::ostream& out, int fps);
+  // Plays the script; prints each command and every log line; returns an exit code.
+  int run(std::string_view text, const std::string& name);
+
+ private:
+  void execute(const ScriptCommand& c);
+  void ensureStarted();
+  void runFrames(long n);
+  vg::GameObject& object(const ScriptCommand& c, const std::string& path);
+  void expect(const ScriptCommand& c);
+
+  Session& session_;
+  std::ostream& out_;
+  int fps_;
+  std::string name_;
+  std::vector<vg::Key> tapKeys_;
+  std::vector<std::string> tapVirtual_;
+};
+
+}  // namespace app

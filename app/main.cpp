@@ -1,0 +1,104 @@
+// viagora: the game in a window, or headless for scripted sessions and the demo.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/headless/ScriptRunner.h"
+#include "app/session/Session.h"
+#include "app/session/Signals.h"
+#include "game/platform/scene/SceneLoader.h"
+#include "game/platform/store/SqliteBackend.h"
+#ifdef VIAGORA_HAS_WINDOW
+#include "app/window/Window.h"
+#endif
+
+namespace {
+
+std::filesystem::path findAssets(const char* argv0) {
+  // Beside the executable's build tree first, then the source tree it was built from.
+  std::error_code ec;
+  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+    if (std::filesystem::exists(dir / "assets" / "scenes")) return dir / "assets";
+  (void)argv0;
+  return VIAGORA_SOURCE_ASSETS;
+}
+
+bool readFile(const std::filesystem::path& p, std::string& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"VIAGORA, an open-city driving and life game"};
+  bool headless = false;
+  std::string script, scene, save, assets;
+  std::uint32_t seed = 1;
+  int fps = 60;
+  bool memory = false;
+  cli.add_flag("--headless", headless, "Run without a window (the demo session unless --script is given)");
+  cli.add_option("--script", script, "Play this scripted session headless");
+  cli.add_option("--scene", scene, "Start in this scene instead of the main menu");
+  cli.add_option("--save", save, "The save file (default $XDG_DATA_HOME/viagora/save.db)");
+  cli.add_flag("--memory-save", memory, "Keep the save in memory only");
+  cli.add_option("--seed", seed, "Seed of the game's random numbers");
+  cli.add_option("--fps", fps, "Frames per game second when headless")->check(CLI::Range(1, 1000));
+  cli.add_option("--assets", assets, "The folder holding scenes/ (found beside the program by default)");
+#ifdef VIAGORA_HAS_WINDOW
+  app::WindowOptions window;
+  cli.add_option("--screenshot", window.screenshot, "Write a screenshot (BMP) after --frames frames, then quit");
+  cli.add_option("--frames", window.frames, "Frames to run in the window before quitting (0: until closed)");
+#endif
+  CLI11_PARSE(cli, argc, argv);
+
+  app::SessionOptions options;
+  options.assets = assets.empty() ? findAssets(argv[0]) : std::filesystem::path(assets);
+  if (!memory) options.save = save.empty() ? vg::defaultSavePath() : std::filesystem::path(save);
+  if (!scene.empty()) options.startScene = scene;
+  options.seed = seed;
+  app::installStopSignals();
+
+  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!script.empty()) headless = true;
+#ifndef VIAGORA_HAS_WINDOW
+  headless = true;
+#endif
+  if (!headless && !hasDisplay) {
+    std::cout << "no display: playing the demo session headless\n";
+    headless = true;
+  }
+
+  try {
+    app::Session session(options);
+    if (headless) {
+      std::string text;
+      std::string name = script;
+      if (script.empty()) name = (options.assets / "demo.vgs").string();
+      if (!readFile(name, text)) {
+        std::cerr << "error: cannot read the script " << name << "\n";
+        return app::ScriptRunner::kBadScript;
+      }
+      app::ScriptRunner runner(session, std::cout, fps);
+      return runner.run(text, std::filesystem::path(name).filename().string());
+    }
+#ifdef VIAGORA_HAS_WINDOW
+    return app::runWindow(session, window);
+#endif
+  } catch (const vg::SceneError& e) {
+    std::cerr << "error: the game cannot start: " << e.what() << "\n";
+    return app::ScriptRunner::kBadScene;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

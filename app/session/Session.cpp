@@ -1,0 +1,89 @@
+#include "app/session/Session.h"
+
+#include <algorithm>
+
+#include "game/GameClasses.h"
+#include "game/platform/scene/SceneLoader.h"
+#include "game/platform/store/SqliteBackend.h"
+
+namespace app {
+
+Session::Session(SessionOptions options) : options_(std::move(options)) { game::registerGameClasses(registry_); }
+
+Session::~Session() {
+  try {
+    shutdown();
+  } catch (...) {  // a destructor must not throw; shutdown() reports through the log
+  }
+}
+
+void Session::openStore() {
+  if (store_) return;
+  if (options_.save) {
+    vg::OpenedStore opened = vg::openSqliteStore(*options_.save, log_);
+    store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend));
+  } else {
+    store_ = std::make_unique<vg::KeyValueStore>();
+  }
+}
+
+void Session::checkAllScenes() {
+  const auto dir = options_.assets / "scenes";
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".yaml") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  vg::KeyValueStore scratchStore;
+  vg::Log scratchLog;
+  vg::Services scratch(scratchStore, scratchLog);
+  vg::World world(scratch, registry_);
+  world.setSceneSource(vg::sceneSourceFromDirectory(dir));
+  for (const auto& f : files) world.checkScene(f.stem().string());
+}
+
+void Session::start() {
+  const auto sceneDir = options_.assets / "scenes";
+  if (!std::filesystem::exists(vg::scenePath(sceneDir, options_.startScene)))
+    throw vg::SceneError("no scene named \"" + options_.startScene + "\" in " + sceneDir.string());
+  checkAllScenes();
+  openStore();
+  services_ = std::make_unique<vg::Services>(*store_, log_);
+  services_->random.reseed(options_.seed);
+  world_ = std::make_unique<vg::World>(*services_, registry_);
+  world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir));
+  world_->setSceneExists([sceneDir](const std::string& name) {
+    return vg::isValidSceneName(name) && std::filesystem::exists(vg::scenePath(sceneDir, name));
+  });
+  world_->loadScene(options_.startScene);
+}
+
+void Session::frame(float dt) {
+  world_->frame(dt);
+  try {
+    store_->tick();
+  } catch (const std::exception& e) {
+    log_.error(std::string("the save could not be written: ") + e.what());
+  }
+}
+
+void Session::restart() {
+  const bool network = services_ ? services_->network.reachable : true;
+  shutdown();
+  world_.reset();
+  services_.reset();
+  if (options_.save) store_.reset();  // reopened from its file, as a new process would
+  registry_.resetAllStatics();
+  start();
+  services_->network.reachable = network;  // the device's connection is not the game's
+}
+
+void Session::shutdown() {
+  if (!store_) return;
+  try {
+    store_->flush();
+  } catch (const std::exception& e) {
+    log_.error(std::string("the save could not be written: ") + e.what());
+  }
+}
+
+}  // namespace app

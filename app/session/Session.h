@@ -1,0 +1,63 @@
+#pragma once
+// One run of the game: the store, the engine services, the world and its scenes. The
+// window and the headless runner both drive a Session; `restart` is a player closing the
+// game and opening it again on the same save.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/platform/Reflection.h"
+#include "game/platform/Services.h"
+#include "game/platform/World.h"
+
+namespace app {
+
+struct SessionOptions {
+  std::filesystem::path assets;           // holds scenes/
+  std::optional<std::filesystem::path> save;  // none: a store in memory only
+  std::string startScene = "MenuPrincipal";
+  std::uint32_t seed = 1;
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+
+  // Checks every scene file, opens the store and loads the start scene. Throws
+  // vg::SceneError on a broken scene.
+  void start();
+  bool started() const { return world_ != nullptr; }
+  // Opens the save if it is not open yet, so it can be read or seeded before the scene.
+  void openStore();
+  void frame(float dt);
+  // Commits the store, then starts again as a new process would: statics at their start
+  // values, time at zero, the start scene loaded anew.
+  void restart();
+  // Commits what is pending; the store's file is then complete.
+  void shutdown();
+
+  vg::World& world() { return *world_; }
+  vg::Services& services() { return *services_; }
+  vg::KeyValueStore& store() {
+    openStore();
+    return *store_;
+  }
+  vg::Log& log() { return log_; }
+  const vg::ClassRegistry& registry() const { return registry_; }
+  const SessionOptions& options() const { return options_; }
+
+ private:
+  void checkAllScenes();
+
+  SessionOptions options_;
+  vg::ClassRegistry registry_;
+  vg::Log log_;  // one log for the whole run, across restarts
+  std::unique_ptr<vg::KeyValueStore> store_;
+  std::unique_ptr<vg::Services> services_;
+  std::unique_ptr<vg::World> world_;
+};
+
+}  // namespace app

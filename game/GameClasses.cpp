@@ -1,0 +1,25 @@
+#include "game/GameClasses.h"
+
+#include "game/platform/PlatformClasses.h"
+#include "game/platform/Reflection.h"
+#include "game/state/DataGame.h"
+#include "game/state/Dinheiro.h"
+#include "game/state/Menu.h"
+#include "game/state/SaveArvore.h"
+#include "game/state/SaveObjs.h"
+#include "game/state/TestSave.h"
+
+namespace game {
+
+void registerGameClasses(vg::ClassRegistry& registry) {
+  vg::registerPlatformClasses(registry);
+  // Save state and money.
+  registry.add<DataGame>();
+  registry.add<Dinheiro>();
+  registry.add<Menu>();
+  registry.add<SaveObjs>();
+  registry.add<SaveArvore>();
+  registry.add<TestSave>();
+}
+
+}  // namespace game

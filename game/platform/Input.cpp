@@ -1,0 +1,116 @@
+#include "game/platform/Input.h"
+
+#include <cctype>
+
+namespace vg {
+namespace {
+
+constexpr const char* kNames[] = {
+    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u",
+    "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "space", "return", "escape",
+    "tab", "backspace", "left shift", "left ctrl", "up", "down", "left", "right"};
+static_assert(std::size(kNames) == static_cast<std::size_t>(Key::Count));
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+std::optional<Key> keyFromName(std::string_view name) {
+  const std::string n = lower(name);
+  for (std::size_t i = 0; i < std::size(kNames); ++i)
+    if (n == kNames[i]) return static_cast<Key>(i);
+  if (n == "enter") return Key::Return;
+  if (n == "esc") return Key::Escape;
+  return std::nullopt;
+}
+
+const char* keyName(Key key) { return kNames[static_cast<std::size_t>(key)]; }
+
+void Input::press(Key k) {
+  if (!held_[index(k)]) down_[index(k)] = true;
+  held_[index(k)] = true;
+}
+
+void Input::release(Key k) {
+  if (held_[index(k)]) up_[index(k)] = true;
+  held_[index(k)] = false;
+}
+
+Input::Virtual& Input::virtualKeyState(std::string_view name) {
+  for (Virtual& v : virtuals_)
+    if (v.name == name) return v;
+  virtuals_.push_back({std::string(name)});
+  return virtuals_.back();
+}
+
+const Input::Virtual* Input::findVirtual(std::string_view name) const {
+  for (const Virtual& v : virtuals_)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+void Input::pressVirtual(std::string_view name) {
+  Virtual& v = virtualKeyState(name);
+  if (!v.held) v.down = true;
+  v.held = true;
+}
+
+void Input::releaseVirtual(std::string_view name) {
+  Virtual& v = virtualKeyState(name);
+  if (v.held) v.up = true;
+  v.held = false;
+}
+
+void Input::setAxisOverride(std::string_view axisName, float value) {
+  for (auto& [n, v] : axisOverrides_) {
+    if (n == axisName) {
+      v = value;
+      return;
+    }
+  }
+  axisOverrides_.emplace_back(std::string(axisName), value);
+}
+
+void Input::endFrame() {
+  down_.fill(false);
+  up_.fill(false);
+  for (Virtual& v : virtuals_) v.down = v.up = false;
+  for (Touch& t : touches_) {
+    t.deltaPosition = {};
+    if (t.phase == Touch::Phase::Began || t.phase == Touch::Phase::Moved) t.phase = Touch::Phase::Stationary;
+  }
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+}
+
+float Input::axis(std::string_view name) const {
+  for (const auto& [n, v] : axisOverrides_)
+    if (n == name && v != 0) return v;
+  auto pair = [this](Key neg1, Key neg2, Key pos1, Key pos2) {
+    float v = 0;
+    if (key(pos1) || key(pos2)) v += 1;
+    if (key(neg1) || key(neg2)) v -= 1;
+    return v;
+  };
+  if (name == "Horizontal") return pair(Key::A, Key::Left, Key::D, Key::Right);
+  if (name == "Vertical") return pair(Key::S, Key::Down, Key::W, Key::Up);
+  return 0;
+}
+
+bool Input::virtualKeyDown(std::string_view name) const {
+  const Virtual* v = findVirtual(name);
+  return v && v->down;
+}
+bool Input::virtualKey(std::string_view name) const {
+  const Virtual* v = findVirtual(name);
+  return v && v->held;
+}
+bool Input::virtualKeyUp(std::string_view name) const {
+  const Virtual* v = findVirtual(name);
+  return v && v->up;
+}
+
+}  // namespace vg

@@ -1,0 +1,49 @@
+#include "game/platform/Reflection.h"
+
+#include <stdexcept>
+
+#include "game/platform/GameObject.h"
+
+namespace vg {
+
+ObjectRef::ObjectRef(GameObject* object) : object_(object), life_(object ? object->lifeline() : nullptr) {}
+
+void ComponentRefBase::bind(Component* c) {
+  component_ = c;
+  life_ = c ? c->gameObject().lifeline() : nullptr;
+}
+
+const char* argKindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::None: return "none";
+    case ArgKind::Bool: return "bool";
+    case ArgKind::Int: return "int";
+    case ArgKind::Float: return "float";
+    case ArgKind::String: return "string";
+  }
+  return "?";
+}
+
+const Operation* ClassInfo::findOperation(std::string_view opName) const {
+  for (const Operation& op : operations)
+    if (op.name == opName) return &op;
+  return nullptr;
+}
+
+void ClassRegistry::addInfo(const ClassInfo& info) {
+  if (find(info.name)) throw std::logic_error("component class registered twice: " + info.name);
+  classes_.push_back(&info);
+}
+
+const ClassInfo* ClassRegistry::find(std::string_view name) const {
+  for (const ClassInfo* c : classes_)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+void ClassRegistry::resetAllStatics() const {
+  for (const ClassInfo* c : classes_)
+    if (c->resetStatics) c->resetStatics();
+}
+
+}  // namespace vg

@@ -1,0 +1,27 @@
+#pragma once
+// The engine services a component reaches through its world: time, input, log, the store,
+// culture, random numbers, reachability and the application.
+#include "game/platform/Application.h"
+#include "game/platform/Culture.h"
+#include "game/platform/Input.h"
+#include "game/platform/Log.h"
+#include "game/platform/Network.h"
+#include "game/platform/Random.h"
+#include "game/platform/Store.h"
+#include "game/platform/Time.h"
+
+namespace vg {
+
+struct Services {
+  Services(KeyValueStore& s, Log& l) : store(&s), log(&l) {}
+  Time time;
+  Input input;
+  KeyValueStore* store;
+  Log* log;  // outlives the services: one log for a whole run
+  Network network;
+  Culture culture;
+  Random random;
+  Application app;
+};
+
+}  // namespace vg

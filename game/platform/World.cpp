@@ -1,0 +1,381 @@
+#include "game/platform/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "game/platform/Event.h"
+#include "game/platform/Physics.h"
+#include "game/platform/Reflection.h"
+#include "game/platform/Services.h"
+
+namespace vg {
+
+World::World(Services& services, const ClassRegistry& registry)
+    : services_(services), registry_(registry), triggers_(std::make_unique<TriggerSystem>()) {}
+
+World::~World() {
+  // Objects go before the scheduler's sequences can look at them; lifelines die with them.
+  for (auto& o : objects_) o->life_->alive = false;
+  objects_.clear();
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  o.inScene_ = !building_;
+  if (parent) o.setParent(parent);
+  return o;
+}
+
+void World::componentAttached(Component& c) {
+  const std::uint8_t hooks = c.classInfo().hooks;
+  if (hooks & kHookUpdate) updateList_.push_back(&c);
+  if (hooks & kHookLateUpdate) lateList_.push_back(&c);
+  if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
+  if (auto* col = dynamic_cast<Collider*>(&c)) triggers_->add(*col);
+  GameObject& o = c.gameObject();
+  if (!o.inScene_ || !o.activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  updateLive(c);
+}
+
+void World::updateLive(Component& c) {
+  const bool now = c.isActiveAndEnabled();
+  if (now == c.wasLive_) return;
+  c.wasLive_ = now;
+  if (now) {
+    c.onEnable();
+    if (!c.started_ && !c.startQueued_) {
+      c.startQueued_ = true;
+      startQueue_.push_back(&c);
+    }
+  } else {
+    c.onDisable();
+  }
+}
+
+void World::wake(GameObject& o) {
+  // Per component: its creation step, then its enable step, as the engine has it.
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (!o.activeInHierarchy()) return;
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    updateLive(c);
+  }
+}
+
+void World::liveStateChanged(GameObject& o) {
+  if (!o.inScene_) return;
+  if (o.activeInHierarchy()) {
+    wake(o);
+  } else {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) updateLive(*o.components_[i]);
+  }
+}
+
+void World::componentEnabledChanged(Component& c) {
+  GameObject& o = c.gameObject();
+  if (!o.inScene_ || !o.activeInHierarchy()) return;
+  updateLive(c);
+}
+
+void World::runCreationSteps(const std::vector<GameObject*>& created) {
+  for (GameObject* o : created) o->inScene_ = true;
+  for (GameObject* o : created)
+    if (o->activeInHierarchy() && !o->destroyed()) wake(*o);
+}
+
+void World::runPendingStarts() {
+  // Starting one component may enable others; they start in this same pass.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  startQueue_.clear();
+}
+
+template <class Fn>
+void World::forEachLive(std::vector<Component*>& list, Fn&& fn) {
+  // Index loop: a step may add components, which join from their next frame.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->isActiveAndEnabled()) fn(*c);
+  }
+}
+
+void World::runFixedSteps(float dt) {
+  constexpr int kMaxStepsPerFrame = 8;  // a long stall must not snowball
+  Time& t = services_.time;
+  fixedAccumulator_ += dt;
+  const float frameDelta = t.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && steps < kMaxStepsPerFrame) {
+    fixedAccumulator_ -= t.fixedDeltaTime;
+    ++steps;
+    t.deltaTime = t.fixedDeltaTime;
+    forEachLive(fixedList_, [](Component& c) { c.fixedUpdate(); });
+    triggers_->step();
+  }
+  if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
+  t.deltaTime = frameDelta;
+}
+
+void World::frame(float dt) {
+  inFrame_ = true;
+  Time& t = services_.time;
+  t.unscaledDeltaTime = dt;
+  t.deltaTime = dt * t.timeScale;
+  t.time += t.deltaTime;
+  ++t.frameCount;
+  services_.log->setFrame(t.frameCount);
+
+  runPendingStarts();
+  runFixedSteps(t.deltaTime);
+  forEachLive(updateList_, [](Component& c) { c.update(); });
+  scheduler_.run(t.time);
+  forEachLive(lateList_, [](Component& c) { c.lateUpdate(); });
+  flushDestroyed();
+  inFrame_ = false;
+  if (hasPendingScene_) {
+    hasPendingScene_ = false;
+    loadSceneNow(pendingScene_);
+  }
+  services_.input.endFrame();
+}
+
+void World::destroy(GameObject& object) {
+  if (object.destroyed()) return;
+  if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
+    pendingDestroy_.push_back(&object);
+}
+
+void World::flushDestroyed() {
+  if (pendingDestroy_.empty()) return;
+  std::vector<GameObject*> doomed;
+  auto collect = [&doomed](auto& self, GameObject* o) -> void {
+    if (o->destroyed() || std::find(doomed.begin(), doomed.end(), o) != doomed.end()) return;
+    doomed.push_back(o);
+    for (GameObject* c : o->children_) self(self, c);
+  };
+  for (GameObject* o : pendingDestroy_) collect(collect, o);
+  pendingDestroy_.clear();
+
+  for (GameObject* o : doomed)
+    for (auto& c : o->components_)
+      if (c->wasLive_) {
+        c->wasLive_ = false;
+        c->onDisable();
+      }
+  for (GameObject* o : doomed) o->life_->alive = false;
+  auto dead = [](Component* c) { return c->gameObject().destroyed(); };
+  std::erase_if(updateList_, dead);
+  std::erase_if(lateList_, dead);
+  std::erase_if(fixedList_, dead);
+  std::erase_if(startQueue_, dead);
+  triggers_->forgetDestroyed();
+  for (GameObject* o : doomed)
+    if (o->parent_ && !o->parent_->destroyed()) std::erase(o->parent_->children_, o);
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->keepAcrossLoads_ = true;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->destroyed() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->destroyed() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->parent_ && !o->destroyed()) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::findByPath(std::string_view path) const { return findByPath(nullptr, path); }
+
+GameObject* World::findByPath(GameObject* from, std::string_view path) const {
+  GameObject* current = from;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    if (part.empty()) return nullptr;
+    GameObject* next = nullptr;
+    if (!current) {
+      for (const auto& o : objects_)
+        if (!o->parent_ && !o->destroyed() && o->name() == part) {
+          next = o.get();
+          break;
+        }
+    } else {
+      next = current->findChild(part);
+    }
+    if (!next) return nullptr;
+    current = next;
+    if (slash == std::string_view::npos) return current;
+    start = slash + 1;
+  }
+}
+
+void World::loadScene(const std::string& name) {
+  if (sceneExists_ && !sceneExists_(name)) {
+    services_.log->error("there is no scene named \"" + name + "\"; staying in \"" + sceneName_ + "\"");
+    return;
+  }
+  // Once a scene runs, loads wait for the end of the frame: the caller (a button's listener,
+  // say) must not see its own objects vanish under it.
+  if (inFrame_ || !sceneName_.empty()) {
+    pendingScene_ = name;
+    hasPendingScene_ = true;
+  } else {
+    loadSceneNow(name);
+  }
+}
+
+void World::loadSceneNow(const std::string& name) {
+  if (!sceneSource_) throw std::runtime_error("no scene source to load \"" + name + "\" from");
+  for (GameObject* root : roots())
+    if (!root->keepAcrossLoads_) destroy(*root);
+  flushDestroyed();
+
+  const std::size_t first = objects_.size();
+  building_ = true;
+  try {
+    sceneSource_(*this, name);
+  } catch (...) {
+    building_ = false;
+    for (std::size_t i = first; i < objects_.size(); ++i)
+      if (!objects_[i]->parent_) destroy(*objects_[i]);
+    flushDestroyed();
+    throw;
+  }
+  building_ = false;
+  sceneName_ = name;
+  std::vector<GameObject*> created;
+  for (std::size_t i = first; i < objects_.size(); ++i) created.push_back(objects_[i].get());
+  runCreationSteps(created);
+}
+
+void World::checkScene(const std::string& name) {
+  if (!sceneSource_) throw std::runtime_error("no scene source to check \"" + name + "\" with");
+  const std::size_t first = objects_.size();
+  building_ = true;
+  auto discard = [&] {
+    building_ = false;
+    for (std::size_t i = first; i < objects_.size(); ++i)
+      if (!objects_[i]->parent_) destroy(*objects_[i]);
+    flushDestroyed();
+  };
+  try {
+    sceneSource_(*this, name);
+  } catch (...) {
+    discard();
+    throw;
+  }
+  discard();
+}
+
+namespace {
+
+// Points references inside a copied tree at the copies; references elsewhere stay.
+class CopyRemapper final : public FieldVisitor {
+ public:
+  explicit CopyRemapper(const std::unordered_map<const GameObject*, GameObject*>& map) : map_(map) {}
+  void field(const char*, bool&) override {}
+  void field(const char*, int&) override {}
+  void field(const char*, float&) override {}
+  void field(const char*, std::string&) override {}
+  void field(const char*, Vec2&) override {}
+  void field(const char*, Vec3&) override {}
+  void field(const char*, Color&) override {}
+  void field(const char*, std::vector<float>&) override {}
+  void field(const char*, std::vector<int>&) override {}
+  void field(const char*, std::vector<std::string>&) override {}
+  void field(const char*, std::vector<Vec3>&) override {}
+  void field(const char*, ObjectRef& r, Need) override { remap(r); }
+  void field(const char*, std::vector<ObjectRef>& v) override {
+    for (ObjectRef& r : v) remap(r);
+  }
+  void field(const char*, ComponentRefBase& r, Need) override { remap(r); }
+  void field(const char*, ComponentRefArrayBase& v) override {
+    for (std::size_t i = 0; i < v.size(); ++i) remap(v.at(i));
+  }
+  void field(const char*, Event& e) override {
+    for (auto& b : e.sceneBindings()) remap(b.target);
+  }
+
+ private:
+  void remap(ObjectRef& r) {
+    if (auto it = map_.find(r.get()); it != map_.end()) r = ObjectRef(it->second);
+  }
+  void remap(ComponentRefBase& r) {
+    Component* c = r.getBase();
+    if (!c) return;
+    auto it = map_.find(&c->gameObject());
+    if (it == map_.end()) return;
+    const auto& from = c->gameObject().components();
+    for (std::size_t i = 0; i < from.size(); ++i)
+      if (from[i].get() == c) r.bind(it->second->components()[i].get());
+  }
+  const std::unordered_map<const GameObject*, GameObject*>& map_;
+};
+
+}  // namespace
+
+GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
+  std::unordered_map<const GameObject*, GameObject*> map;
+  std::vector<GameObject*> created;
+  const bool wasBuilding = building_;
+  building_ = true;
+  auto copyTree = [&](auto& self, const GameObject& from, GameObject* toParent) -> GameObject& {
+    GameObject& to = createObject(from.name(), toParent);
+    to.setTag(from.tag());
+    to.setActive(from.activeSelf());
+    to.transform().setLocalPosition(from.transform().localPosition());
+    to.transform().setLocalRotation(from.transform().localRotation());
+    to.transform().setLocalScale(from.transform().localScale());
+    map[&from] = &to;
+    created.push_back(&to);
+    for (const auto& c : from.components()) {
+      if (!c->classInfo().copy) throw std::logic_error("component " + c->classInfo().name + " cannot be copied");
+      to.attach(c->classInfo().copy(*c));
+    }
+    for (const GameObject* child : from.children()) self(self, *child, &to);
+    return to;
+  };
+  GameObject& root = copyTree(copyTree, source, parent);
+  building_ = wasBuilding;
+  CopyRemapper remapper(map);
+  for (GameObject* o : created)
+    for (auto& c : o->components()) c->fields(remapper);
+  root.transform().setPosition(position);
+  root.transform().setRotation(rotation);
+  if (!building_) runCreationSteps(created);
+  return root;
+}
+
+}  // namespace vg

@@ -1,0 +1,101 @@
+#pragma once
+// The engine's world: every live object, the scene they came from, and the frame loop that
+// calls their components in the engine's order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/platform/GameObject.h"
+#include "game/platform/Sequence.h"
+
+namespace vg {
+
+struct Services;
+class ClassRegistry;
+class TriggerSystem;
+
+class World {
+ public:
+  // Builds the objects of a scene by name; throws on a scene that cannot be built.
+  using SceneSource = std::function<void(World&, const std::string& sceneName)>;
+
+  World(Services& services, const ClassRegistry& registry);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  Services& services() const { return services_; }
+  const ClassRegistry& registry() const { return registry_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TriggerSystem& triggers() { return *triggers_; }
+
+  // Objects. Outside a scene build a new object's creation steps run as soon as it is active.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Destroyed at the end of the frame; references to it read as empty from then on.
+  void destroy(GameObject& object);
+  void keepAcrossLoads(GameObject& object);
+  // A copy of a template object and its children, with references inside the copied tree
+  // pointing at the copies.
+  GameObject& instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+
+  // Searches; the ones by tag see only objects active in the hierarchy, in creation order.
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // "HUD/Dinheiro/MoneyUI" from the scene root, active or not.
+  GameObject* findByPath(std::string_view path) const;
+  // A path below `from` ("Dinheiro/MoneyUI").
+  GameObject* findByPath(GameObject* from, std::string_view path) const;
+  std::vector<GameObject*> roots() const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Scenes. The first load happens at once; later ones at the end of the (next) frame.
+  void setSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+  void loadScene(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  // Builds the scene aside, runs none of its steps, and throws on the first fault.
+  void checkScene(const std::string& name);
+  // Loads asked for by the game are refused with an error line when this says no.
+  void setSceneExists(std::function<bool(const std::string&)> exists) { sceneExists_ = std::move(exists); }
+
+  // One whole frame of `dt` seconds of real time.
+  void frame(float dt);
+  bool inFrame() const { return inFrame_; }
+
+  // Used by objects and components to keep the engine's lists in step.
+  void componentAttached(Component& c);
+  void liveStateChanged(GameObject& object);
+  void componentEnabledChanged(Component& c);
+
+ private:
+  void loadSceneNow(const std::string& name);
+  void runCreationSteps(const std::vector<GameObject*>& created);
+  void wake(GameObject& object);
+  void updateLive(Component& c);
+  void runPendingStarts();
+  void runFixedSteps(float dt);
+  void destroyNow(GameObject& object);
+  void flushDestroyed();
+  template <class Fn>
+  void forEachLive(std::vector<Component*>& list, Fn&& fn);
+
+  Services& services_;
+  const ClassRegistry& registry_;
+  Scheduler scheduler_;
+  std::unique_ptr<TriggerSystem> triggers_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> updateList_, lateList_, fixedList_, startQueue_;
+  std::vector<GameObject*> pendingDestroy_;
+  SceneSource sceneSource_;
+  std::function<bool(const std::string&)> sceneExists_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+  bool building_ = false;
+  bool inFrame_ = false;
+  bool listsDirty_ = false;
+  double fixedAccumulator_ = 0;
+};
+
+}  // namespace vg

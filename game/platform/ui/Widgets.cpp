@@ -1,0 +1,58 @@
+#include "game/platform/ui/Widgets.h"
+
+#include <cmath>
+
+namespace vg {
+
+void RectTransform::fields(FieldVisitor& v) {
+  v.field("anchorMin", anchorMin);
+  v.field("anchorMax", anchorMax);
+  v.field("pivot", pivot);
+  v.field("anchoredPosition", anchoredPosition);
+  v.field("sizeDelta", sizeDelta);
+}
+
+bool Button::press() {
+  if (!isActiveAndEnabled() || !interactable) return false;
+  onClick.invoke();
+  return true;
+}
+
+void Text::fields(FieldVisitor& v) {
+  v.field("text", text);
+  v.field("fontSize", fontSize);
+  v.field("color", color);
+  v.field("alignment", alignment);
+}
+
+void Image::fields(FieldVisitor& v) {
+  v.field("color", color);
+  v.field("fillAmount", fillAmount);
+  v.field("sprite", sprite);
+  v.field("raycastTarget", raycastTarget);
+}
+
+void Slider::fields(FieldVisitor& v) {
+  v.field("minValue", minValue);
+  v.field("maxValue", maxValue);
+  v.field("wholeNumbers", wholeNumbers);
+  v.field("value", value_);
+  v.field("onValueChanged", onValueChanged);
+}
+
+float Slider::constrained(float v) const {
+  float c = clamp(v, std::fmin(minValue, maxValue), std::fmax(minValue, maxValue));
+  if (wholeNumbers) c = std::round(c);
+  return c;
+}
+
+void Slider::setValue(float v) {
+  const float c = constrained(v);
+  if (c == value_) return;
+  value_ = c;
+  onValueChanged.invoke();
+}
+
+void Slider::setValueWithoutNotify(float v) { value_ = constrained(v); }
+
+}  // namespace vg

@@ -1,0 +1,11 @@
+# Plays one scripted session on a fresh save file and fails on a non-zero exit.
+file(REMOVE ${SAVE} ${SAVE}-wal ${SAVE}-shm)
+set(args --headless --save ${SAVE} --assets ${ASSETS})
+if(SCRIPT)
+  list(APPEND args --script ${SCRIPT})
+endif()
+execute_process(COMMAND ${VIAGORA} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the session exited with ${rc}")
+endif()
