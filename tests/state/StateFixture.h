@@ -1,0 +1,41 @@
+#pragma once
+// A world with the game's classes and a store in memory; scenes come from YAML text.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/GameClasses.h"
+#include "game/platform/Reflection.h"
+#include "game/platform/Services.h"
+#include "game/platform/World.h"
+#include "game/platform/scene/SceneLoader.h"
+
+class StateFixture : public ::testing::Test {
+ protected:
+  StateFixture() {
+    game::registerGameClasses(registry);
+    registry.resetAllStatics();
+    world.setSceneSource([this](vg::World& w, const std::string& name) {
+      vg::buildScene(w, scenes.at(name), name + ".yaml");
+    });
+  }
+  ~StateFixture() override { registry.resetAllStatics(); }
+
+  void load(const std::string& name) { world.loadScene(name); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.frame(1.0f / 60.0f);
+  }
+  vg::GameObject& at(const std::string& path) {
+    vg::GameObject* o = world.findByPath(path);
+    if (!o) throw std::runtime_error("no object " + path);
+    return *o;
+  }
+
+  std::map<std::string, std::string> scenes;
+  vg::ClassRegistry registry;
+  vg::KeyValueStore store;
+  vg::Log log;
+  vg::Services services{store, log};
+  vg::World world{services, registry};
+};
