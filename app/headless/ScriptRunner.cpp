@@ -195,7 +195,8 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
   for (const ScriptCommand& c : commands) {
     std::string shown;
     for (const auto& w : c.words) shown += (shown.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? '"' + w + '"' : w);
-    out_ << name << ":" << c.line << ": " << shown << "\n";
+    // Flushed per command: whoever watches the output (a pipe, a test) sees it as it happens.
+    out_ << name << ":" << c.line << ": " << shown << std::endl;
     try {
       execute(c);
     } catch (const Failure& f) {
