@@ -1,7 +1,14 @@
 #include "game/platform/PlatformClasses.h"
 
 #include "game/platform/Physics.h"
+#include "game/platform/audio/AudioSource.h"
+#include "game/platform/character/Character.h"
+#include "game/platform/render/Rendering.h"
+#include "game/platform/sky/SkyClock.h"
+#include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
+#include "game/platform/vehicle/VehicleCamera.h"
+#include "game/platform/vehicle/VehicleController.h"
 
 namespace vg {
 
@@ -14,6 +21,20 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Text>();
   registry.add<Image>();
   registry.add<Slider>();
+  registry.add<Material>();
+  registry.add<Renderer>();
+  registry.add<Light>();
+  registry.add<ReflectionProbe>();
+  registry.add<AudioSource>();
+  registry.add<TrafficManager>();
+  registry.add<TrafficComponent>();
+  registry.add<VehicleController>();
+  registry.add<VehicleCamera>();
+  registry.add<DrivingControls>();
+  registry.add<VirtualKeyButton>();
+  registry.add<TrailerCoupling>();
+  registry.add<Character>();
+  registry.add<SkyClock>();
 }
 
 }  // namespace vg

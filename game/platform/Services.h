@@ -9,6 +9,7 @@
 #include "game/platform/Random.h"
 #include "game/platform/Store.h"
 #include "game/platform/Time.h"
+#include "game/platform/render/Rendering.h"
 
 namespace vg {
 
@@ -22,6 +23,7 @@ struct Services {
   Culture culture;
   Random random;
   Application app;
+  RenderSettings render;
 };
 
 }  // namespace vg

@@ -18,7 +18,7 @@ namespace {
 
 // Where a fault is: the file, the line of the node, and the object, component and field.
 struct Place {
-  const std::string* file;
+  std::string file;
   int line = 0;
   std::string object;
   std::string component;
@@ -27,7 +27,7 @@ struct Place {
 
 [[noreturn]] void fail(const Place& at, const std::string& what) {
   std::ostringstream m;
-  m << *at.file << ":" << at.line << ":";
+  m << at.file << ":" << at.line << ":";
   if (!at.object.empty()) m << " object \"" << at.object << "\"";
   if (!at.component.empty()) m << ", component " << at.component;
   if (!at.field.empty()) m << ", field \"" << at.field << "\"";
@@ -185,17 +185,35 @@ class FieldReader final : public FieldVisitor {
 
 class Builder {
  public:
-  Builder(World& world, const std::string& file) : world_(world), file_(file) {}
+  Builder(World& world, const std::string& file)
+      : world_(world), file_(file), baseDir_(std::filesystem::path(file).parent_path()), pending_(ownPending_),
+        roots_(ownRoots_) {}
+  // A part of a scene: its references resolve with the whole scene's.
+  Builder(World& world, const std::string& file, std::filesystem::path baseDir, int depth,
+          std::vector<PendingRef>& pending, std::vector<GameObject*>& roots)
+      : world_(world), file_(file), baseDir_(std::move(baseDir)), depth_(depth), pending_(pending), roots_(roots) {}
 
   void build(std::string_view text) {
-    YAML::Node root;
+    const YAML::Node root = parse(text);
+    Place at{file_, 1};
+    const auto objects = objectList(root, at);
+    if (objects)
+      for (const auto& o : *objects) buildObject(o, nullptr);
+    resolve();
+  }
+
+  YAML::Node parse(std::string_view text) const {
     try {
-      root = YAML::Load(std::string(text));
+      return YAML::Load(std::string(text));
     } catch (const YAML::ParserException& e) {
-      Place at{&file_, e.mark.line + 1};
+      Place at{file_, e.mark.line + 1};
       fail(at, e.msg);
     }
-    Place at{&file_, 1};
+  }
+
+  // The "objects" list of a scene or a part; none for an empty file.
+  std::optional<YAML::Node> objectList(const YAML::Node& root, Place at) const {
+    if (root.IsNull()) return std::nullopt;
     if (!root.IsMap()) fail(at, "a scene file is a map with the key \"objects\"");
     std::optional<YAML::Node> objects;
     for (auto& [key, node] : entries(root, at)) {
@@ -206,11 +224,10 @@ class Builder {
         fail(at, "unknown key \"" + key + "\" (a scene has \"objects\")");
       }
     }
-    if (!objects || objects->IsNull()) return;
+    if (!objects || objects->IsNull()) return std::nullopt;
     at.line = lineOf(*objects);
     if (!objects->IsSequence()) fail(at, "\"objects\" must be a list of objects");
-    for (const auto& o : *objects) buildObject(o, nullptr);
-    resolve();
+    return objects;
   }
 
   void addPending(PendingRef r) { pending_.push_back(std::move(r)); }
@@ -218,10 +235,14 @@ class Builder {
 
  private:
   void buildObject(const YAML::Node& node, GameObject* parent) {
-    Place at{&file_, lineOf(node)};
+    Place at{file_, lineOf(node)};
     at.object = parent ? parent->path() + "/?" : "?";
     if (!node.IsMap()) fail(at, "an object is a map with at least a \"name\"");
     auto keys = entries(node, at);
+    if (keys.size() == 1 && keys[0].first == "include") {
+      include(keys[0].second, parent, at);
+      return;
+    }
     const YAML::Node* name = nullptr;
     for (auto& [k, v] : keys)
       if (k == "name") name = &v;
@@ -266,6 +287,35 @@ class Builder {
       if (!children->IsSequence()) fail(f, "\"children\" must be a list of objects");
       for (const auto& c : *children) buildObject(c, &o);
     }
+  }
+
+  // "- include: parts/garagem.yaml" puts that file's objects here, under the same parent.
+  // Included paths are relative to the scene's folder and stay inside it.
+  void include(const YAML::Node& node, GameObject* parent, Place at) {
+    at.line = lineOf(node);
+    at.field = "include";
+    const std::string rel = scalar<std::string>(node, at, "the path of a scene part");
+    const std::filesystem::path relPath(rel);
+    bool outside = relPath.is_absolute() || rel.empty();
+    for (const auto& part : relPath)
+      if (part == "..") outside = true;
+    if (outside || relPath.extension() != ".yaml") fail(at, "\"" + rel + "\" must be a .yaml file inside the scene's folder");
+    if (depth_ >= 8) fail(at, "parts include each other too deeply (a loop?)");
+    const std::filesystem::path file = baseDir_ / relPath;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail(at, "cannot read the scene part " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    Builder part(world_, file.string(), baseDir_, depth_ + 1, pending_, roots_);
+    part.buildPart(text.str(), parent);
+  }
+
+  void buildPart(std::string_view text, GameObject* parent) {
+    const YAML::Node root = parse(text);
+    Place at{file_, 1};
+    const auto objects = objectList(root, at);
+    if (objects)
+      for (const auto& o : *objects) buildObject(o, parent);
   }
 
   GameObject* firstRoot(std::string_view name) const {
@@ -347,9 +397,13 @@ class Builder {
   }
 
   World& world_;
-  const std::string& file_;
-  std::vector<PendingRef> pending_;
-  std::vector<GameObject*> roots_;
+  std::string file_;
+  std::filesystem::path baseDir_;
+  int depth_ = 0;
+  std::vector<PendingRef> ownPending_;
+  std::vector<GameObject*> ownRoots_;
+  std::vector<PendingRef>& pending_;
+  std::vector<GameObject*>& roots_;
 };
 
 void FieldReader::refer(const YAML::Node& n, const Place& at, std::function<void(GameObject*, const Place&)> bind) {

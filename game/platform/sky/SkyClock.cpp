@@ -1,0 +1,84 @@
+#include "game/platform/sky/SkyClock.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/platform/Log.h"
+#include "game/platform/Time.h"
+
+namespace vg {
+
+void SkyClock::fields(FieldVisitor& v) {
+  v.field("hour", hour);
+  v.field("minutesPerSecond", minutesPerSecond);
+  v.field("weathers", weathers);
+  v.field("weatherDuration", weatherDuration);
+  v.field("weatherIndex", weatherIndex);
+  v.field("clockText", clockText);
+  v.field("weatherText", weatherText);
+  v.field("sun", sun);
+}
+
+void SkyClock::operations(Operations<SkyClock>& ops) {
+  ops("SetTime", &SkyClock::SetTime);
+  ops("SetWeather", &SkyClock::SetWeather);
+}
+
+std::string SkyClock::clock() const {
+  const int minutes = static_cast<int>(std::floor(hour * 60.0f + 1e-3f)) % (24 * 60);
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
+  return buf;
+}
+
+const std::string& SkyClock::weather() const {
+  static const std::string kNone;
+  if (weathers.empty()) return kNone;
+  return weathers[static_cast<std::size_t>(weatherIndex) % weathers.size()];
+}
+
+void SkyClock::SetTime(std::string hhmm) {
+  int h = -1, m = -1;
+  char extra = 0;
+  if (std::sscanf(hhmm.c_str(), "%d:%d%c", &h, &m, &extra) != 2 || h < 0 || h > 23 || m < 0 || m > 59) {
+    log().warning("the clock cannot be set to \"" + hhmm + "\" (HH:MM)");
+    return;
+  }
+  hour = static_cast<float>(h) + static_cast<float>(m) / 60.0f;
+  show();
+}
+
+void SkyClock::SetWeather(std::string name) {
+  for (std::size_t i = 0; i < weathers.size(); ++i) {
+    if (weathers[i] == name) {
+      weatherIndex = static_cast<int>(i);
+      weatherClock_ = 0;
+      show();
+      return;
+    }
+  }
+  log().warning("there is no weather named \"" + name + "\"");
+}
+
+void SkyClock::update() {
+  hour += time().deltaTime * minutesPerSecond / 60.0f;
+  if (hour >= 24) hour = std::fmod(hour, 24.0f);
+  weatherClock_ += time().deltaTime;
+  if (weatherDuration > 0 && weatherClock_ >= weatherDuration && !weathers.empty()) {
+    weatherClock_ = 0;
+    weatherIndex = (weatherIndex + 1) % static_cast<int>(weathers.size());
+  }
+  show();
+}
+
+void SkyClock::show() {
+  if (clockText) clockText->text = clock();
+  if (weatherText) weatherText->text = weather();
+  if (Light* s = sun.get()) {
+    // Full sun at noon, none between 19:00 and 05:00.
+    const float day = std::sin((hour - 5.0f) / 14.0f * 3.14159265f);
+    s->intensity = day > 0 ? day : 0;
+  }
+}
+
+}  // namespace vg
