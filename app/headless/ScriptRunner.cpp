@@ -7,6 +7,9 @@
 
 #include "app/session/Signals.h"
 #include "game/platform/GameObject.h"
+#include "game/platform/character/Character.h"
+#include "game/platform/vehicle/VehicleController.h"
+#include "game/platform/Event.h"
 #include "game/platform/scene/SceneLoader.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/state/DataGame.h"
@@ -92,6 +95,16 @@ std::string numberText(double v) {
   return s.str();
 }
 
+// "X Y Z [X Y Z …]" or one object path, from word `from` on.
+std::string pointsError(const std::vector<std::string>& w, std::size_t from, const char* form) {
+  const std::size_t count = w.size() - from;
+  if (count == 1 && !isNumber(w[from])) return "";
+  if (count % 3 != 0) return std::string("expected: ") + form;
+  for (std::size_t i = from; i < w.size(); ++i)
+    if (!isNumber(w[i])) return "\"" + w[i] + "\" is not a number";
+  return "";
+}
+
 // What each command looks like, checked before the script runs.
 std::string shapeError(const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
@@ -131,6 +144,20 @@ std::string shapeError(const std::vector<std::string>& w) {
     return "";
   }
   if (cmd == "restart") return arity(1, "restart");
+  if (cmd == "drive") {
+    if (n == 4 && (w[2] == "throttle" || w[2] == "brake" || w[2] == "steer"))
+      return isNumber(w[3]) ? "" : "\"" + w[3] + "\" is not a number";
+    if (n >= 4 && w[2] == "to") return pointsError(w, 3, "drive PATH to TARGET_PATH | X Y Z [X Y Z …]");
+    return "expected: drive PATH throttle|brake|steer VALUE, or drive PATH to TARGET";
+  }
+  if (cmd == "walk") {
+    if (n >= 4 && w[2] == "to") return pointsError(w, 3, "walk PATH to TARGET_PATH | X Y Z");
+    return "expected: walk PATH to TARGET_PATH | X Y Z";
+  }
+  if (cmd == "call") {
+    if (n != 3 && n != 4) return "expected: call PATH Class.Operation [ARG]";
+    return w[2].find('.') == std::string::npos ? "expected Class.Operation, found \"" + w[2] + "\"" : "";
+  }
   if (cmd == "echo") return n >= 2 ? "" : "expected: echo TEXT";
   if (cmd == "expect") {
     if (n < 2) return "expected: expect WHAT …";
@@ -140,6 +167,15 @@ std::string shapeError(const std::vector<std::string>& w) {
       if (n != base + 2 || !isOp(w[base]) || !isNumber(w[base + 1]))
         return what == "balance" ? "expected: expect balance OP NUMBER" : "expected: expect " + what + " NAME OP NUMBER";
       if (what == "static" && !game::DataGame::findStatic(w[2])) return "no saved static named \"" + w[2] + "\"";
+      return "";
+    }
+    if (what == "speed" || what == "fuel") {
+      if (n != 5 || !isOp(w[3]) || !isNumber(w[4])) return "expected: expect " + what + " PATH OP NUMBER";
+      return "";
+    }
+    if (what == "position" || what == "euler") {
+      if ((n != 6 && n != 7) || !isNumber(w[3]) || !isNumber(w[4]) || !isNumber(w[5]) || (n == 7 && !isNumber(w[6])))
+        return "expected: expect " + what + " PATH X Y Z [TOLERANCE]";
       return "";
     }
     if (what == "active" || what == "inactive") return arity(3, "expect active|inactive PATH");
@@ -290,9 +326,118 @@ void ScriptRunner::execute(const ScriptCommand& c) {
     object(c, w[1]).transform().setPosition({std::stof(w[2]), std::stof(w[3]), std::stof(w[4])});
   } else if (cmd == "restart") {
     session_.restart();
+  } else if (cmd == "drive") {
+    drive(c);
+  } else if (cmd == "walk") {
+    walk(c);
+  } else if (cmd == "call") {
+    call(c);
   } else if (cmd == "expect") {
     expect(c);
   }
+}
+
+vg::VehicleController& ScriptRunner::vehicle(const ScriptCommand& c, const std::string& path) {
+  vg::GameObject& o = object(c, path);
+  auto* v = o.getComponentInParent<vg::VehicleController>();
+  if (!v) throw Failure{kExpectationFailed, "\"" + path + "\" is not a vehicle"};
+  return *v;
+}
+
+std::vector<vg::Vec3> ScriptRunner::points(const ScriptCommand& c, std::size_t from) {
+  const auto& w = c.words;
+  std::vector<vg::Vec3> out;
+  if (w.size() - from == 1) {
+    out.push_back(object(c, w[from]).transform().position());
+    return out;
+  }
+  for (std::size_t i = from; i + 2 < w.size(); i += 3) out.push_back({std::stof(w[i]), std::stof(w[i + 1]), std::stof(w[i + 2])});
+  return out;
+}
+
+void ScriptRunner::drive(const ScriptCommand& c) {
+  const auto& w = c.words;
+  vg::VehicleController& v = vehicle(c, w[1]);
+  if (w[2] == "throttle") v.throttleInput = std::stof(w[3]);
+  else if (w[2] == "brake") v.brakeInput = std::stof(w[3]);
+  else if (w[2] == "steer") v.steerInput = std::stof(w[3]);
+  if (w[2] != "to") return;
+  // Drives along the points and waits until the car stands at the last one.
+  v.driveThrough(points(c, 3));
+  const long limit = static_cast<long>(kDriveTimeLimit * fps_);
+  for (long i = 0; i < limit; ++i) {
+    if (v.arrived() && v.speed() < 1) {
+      v.cancelAutopilot();
+      v.brakeInput = 0;
+      return;
+    }
+    if (!v.isActiveAndEnabled()) throw Failure{kExpectationFailed, "the vehicle \"" + w[1] + "\" stopped being driven"};
+    runFrames(1);
+  }
+  v.cancelAutopilot();
+  throw Failure{kExpectationFailed, "the vehicle \"" + w[1] + "\" did not get there within " +
+                                        std::to_string(static_cast<int>(kDriveTimeLimit)) + " game seconds"};
+}
+
+void ScriptRunner::walk(const ScriptCommand& c) {
+  const auto& w = c.words;
+  vg::GameObject& o = object(c, w[1]);
+  auto* ch = o.getComponent<vg::Character>();
+  if (!ch) throw Failure{kExpectationFailed, "\"" + w[1] + "\" is not a character"};
+  if (!ch->isActiveAndEnabled()) throw Failure{kExpectationFailed, "the character \"" + w[1] + "\" is not in the scene"};
+  ch->walkTo(points(c, 3).back());
+  const long limit = static_cast<long>(kDriveTimeLimit * fps_);
+  for (long i = 0; i < limit && ch->walking(); ++i) {
+    if (!ch->isActiveAndEnabled()) throw Failure{kExpectationFailed, "the character \"" + w[1] + "\" left the scene"};
+    runFrames(1);
+  }
+  if (ch->walking()) throw Failure{kExpectationFailed, "the character \"" + w[1] + "\" did not get there"};
+}
+
+void ScriptRunner::call(const ScriptCommand& c) {
+  const auto& w = c.words;
+  vg::GameObject& o = object(c, w[1]);
+  const auto dot = w[2].find('.');
+  const std::string cls = w[2].substr(0, dot), op = w[2].substr(dot + 1);
+  vg::Value arg;
+  auto parseArg = [&](vg::ArgKind kind) {
+    if (kind == vg::ArgKind::None) {
+      if (w.size() == 4) throw Failure{kBadScript, w[2] + " takes no argument"};
+      return;
+    }
+    if (w.size() != 4) throw Failure{kBadScript, w[2] + " needs an argument (" + vg::argKindName(kind) + ")"};
+    const std::string& a = w[3];
+    long i;
+    double d;
+    switch (kind) {
+      case vg::ArgKind::Bool:
+        if (a != "true" && a != "false") throw Failure{kBadScript, "\"" + a + "\" is not true or false"};
+        arg = a == "true";
+        break;
+      case vg::ArgKind::Int:
+        if (!isInt(a, &i)) throw Failure{kBadScript, "\"" + a + "\" is not a whole number"};
+        arg = static_cast<int>(i);
+        break;
+      case vg::ArgKind::Float:
+        if (!isNumber(a, &d)) throw Failure{kBadScript, "\"" + a + "\" is not a number"};
+        arg = static_cast<float>(d);
+        break;
+      default: arg = a;
+    }
+  };
+  if (cls == "GameObject") {
+    const vg::ObjectOperation* oop = vg::findObjectOperation(op);
+    if (!oop) throw Failure{kBadScript, "objects have no operation \"" + op + "\""};
+    parseArg(oop->arg);
+    oop->call(o, arg);
+    return;
+  }
+  vg::Component* comp = o.getComponent(cls);
+  if (!comp) throw Failure{kExpectationFailed, "\"" + w[1] + "\" has no " + cls + " component"};
+  const vg::Operation* operation = comp->classInfo().findOperation(op);
+  if (!operation) throw Failure{kBadScript, cls + " has no operation \"" + op + "\""};
+  parseArg(operation->arg);
+  operation->call(*comp, arg);
 }
 
 void ScriptRunner::expect(const ScriptCommand& c) {
@@ -314,6 +459,25 @@ void ScriptRunner::expect(const ScriptCommand& c) {
   } else if (what == "tagged") {
     numeric(static_cast<double>(session_.world().findAllWithTag(w[2]).size()), w[3], w[4],
             "the number of objects tagged \"" + w[2] + "\"");
+  } else if (what == "speed") {
+    numeric(vehicle(c, w[2]).speed(), w[3], w[4], "the speed of \"" + w[2] + "\" (km/h)");
+  } else if (what == "fuel") {
+    numeric(vehicle(c, w[2]).fuelLevel, w[3], w[4], "the fuel of \"" + w[2] + "\" (litres)");
+  } else if (what == "position" || what == "euler") {
+    const vg::Transform& t = object(c, w[2]).transform();
+    const vg::Vec3 actual = what == "position" ? t.position() : t.eulerAngles();
+    const vg::Vec3 expected{std::stof(w[3]), std::stof(w[4]), std::stof(w[5])};
+    const float tolerance = w.size() == 7 ? std::stof(w[6]) : 0.01f;
+    auto near = [&](float a, float e) {
+      if (what == "euler") {  // angles compare modulo 360
+        float d = std::fmod(std::fabs(a - e), 360.0f);
+        return std::fmin(d, 360.0f - d) <= tolerance;
+      }
+      return std::fabs(a - e) <= tolerance;
+    };
+    failIf(!(near(actual.x, expected.x) && near(actual.y, expected.y) && near(actual.z, expected.z)),
+           "the " + what + " of \"" + w[2] + "\" is (" + numberText(actual.x) + ", " + numberText(actual.y) + ", " +
+               numberText(actual.z) + "), expected (" + w[3] + ", " + w[4] + ", " + w[5] + ")");
   } else if (what == "active" || what == "inactive") {
     const bool active = object(c, w[2]).activeInHierarchy();
     failIf(active != (what == "active"), "\"" + w[2] + "\" is " + (active ? "active" : "inactive"));

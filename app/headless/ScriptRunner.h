@@ -8,6 +8,11 @@
 
 #include "app/session/Session.h"
 
+namespace vg {
+class VehicleController;
+struct Vec3;
+}  // namespace vg
+
 namespace app {
 
 struct ScriptCommand {
@@ -38,6 +43,13 @@ class ScriptRunner {
   void runFrames(long n);
   vg::GameObject& object(const ScriptCommand& c, const std::string& path);
   void expect(const ScriptCommand& c);
+  void drive(const ScriptCommand& c);
+  void walk(const ScriptCommand& c);
+  void call(const ScriptCommand& c);
+  vg::VehicleController& vehicle(const ScriptCommand& c, const std::string& path);
+  std::vector<vg::Vec3> points(const ScriptCommand& c, std::size_t from);
+
+  static constexpr double kDriveTimeLimit = 180;  // game seconds for a drive or a walk
 
   Session& session_;
   std::ostream& out_;
