@@ -8,6 +8,7 @@
 #include "game/state/SaveArvore.h"
 #include "game/state/SaveObjs.h"
 #include "game/state/TestSave.h"
+#include "game/vehicles/VehiclesClasses.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registry.add<SaveObjs>();
   registry.add<SaveArvore>();
   registry.add<TestSave>();
+  registerStartAndGarageClasses(registry);
+  registerCarClasses(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/state/DataGame.h"
 
-#include "StateFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "game/platform/GameObject.h"
 
 using game::DataGame;
@@ -15,7 +15,7 @@ objects:
       - type: DataGame
 )";
 
-class DataGameTest : public StateFixture {
+class DataGameTest : public SceneFixture {
  protected:
   DataGameTest() { scenes["Cidade"] = kHolderScene; }
 };

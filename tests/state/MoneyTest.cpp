@@ -1,6 +1,6 @@
 #include "game/state/Dinheiro.h"
 
-#include "StateFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "game/platform/GameObject.h"
 #include "game/state/DataGame.h"
 
@@ -8,7 +8,7 @@ using game::DataGame;
 
 namespace {
 
-class MoneyTest : public StateFixture {
+class MoneyTest : public SceneFixture {
  protected:
   MoneyTest() {
     scenes["Cidade"] = R"(

@@ -1,4 +1,4 @@
-#include "StateFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/state/SaveArvore.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class PersistenceTest : public StateFixture {
+class PersistenceTest : public SceneFixture {
  protected:
   PersistenceTest() {
     scenes["Cidade"] = R"(

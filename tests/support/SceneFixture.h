@@ -11,16 +11,16 @@
 #include "game/platform/World.h"
 #include "game/platform/scene/SceneLoader.h"
 
-class StateFixture : public ::testing::Test {
+class SceneFixture : public ::testing::Test {
  protected:
-  StateFixture() {
+  SceneFixture() {
     game::registerGameClasses(registry);
     registry.resetAllStatics();
     world.setSceneSource([this](vg::World& w, const std::string& name) {
       vg::buildScene(w, scenes.at(name), name + ".yaml");
     });
   }
-  ~StateFixture() override { registry.resetAllStatics(); }
+  ~SceneFixture() override { registry.resetAllStatics(); }
 
   void load(const std::string& name) { world.loadScene(name); }
   void frames(int n) {
