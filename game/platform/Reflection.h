@@ -14,11 +14,13 @@
 
 #include "game/platform/Math.h"
 #include "game/platform/Ref.h"
+#include "game/platform/Sequence.h"
 
 namespace vg {
 
 class Component;
 class Event;
+class Sequence;
 
 // Whether the scene must fill a reference field.
 enum class Need : std::uint8_t { Optional, Required };
@@ -90,6 +92,13 @@ class Operations {
   void operator()(const char* name, void (T::*fn)(int)) { add<int>(name, ArgKind::Int, fn); }
   void operator()(const char* name, void (T::*fn)(float)) { add<float>(name, ArgKind::Float, fn); }
   void operator()(const char* name, void (T::*fn)(std::string)) { add<std::string>(name, ArgKind::String, fn); }
+  // A timed sequence, started by name (startSequence("Spd")) or by a binding.
+  void operator()(const char* name, Sequence (T::*fn)()) {
+    out_.push_back({name, ArgKind::None, [fn](Component& c, const Value&) {
+                      T& self = static_cast<T&>(c);
+                      self.startSequence((self.*fn)());
+                    }});
+  }
   void operator()(const char* name, void (T::*fn)(const std::string&)) {
     out_.push_back({name, ArgKind::String, [fn](Component& c, const Value& v) {
                       (static_cast<T&>(c).*fn)(std::get<std::string>(v));
