@@ -1,0 +1,86 @@
+#include "app/window/EventRouting.h"
+
+#include "app/window/KeyMap.h"
+#include "app/window/WidgetLayout.h"
+
+namespace app {
+
+namespace {
+int bit(Uint8 sdlButton) { return 1 << sdlButton; }
+}  // namespace
+
+void releaseAllKeys(vg::Input& input) {
+  for (int k = 0; k < static_cast<int>(vg::Key::Count); ++k)
+    if (input.key(static_cast<vg::Key>(k))) input.release(static_cast<vg::Key>(k));
+}
+
+void EventRouting::handle(const SDL_Event& e, const Context& c) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      handleKey(e.key, c);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      handleButtonDown(e.button, c);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      handleButtonUp(e.button, c);
+      break;
+    case SDL_MOUSEMOTION:
+      if (dragButtons_) c.camera.drag(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (!c.menuWantsMouse) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        c.camera.zoom(notches, {static_cast<float>(x), static_cast<float>(y)});
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        releaseAllKeys(c.input);
+        clicking_ = false;
+        dragButtons_ = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void EventRouting::handleKey(const SDL_KeyboardEvent& e, const Context& c) {
+  const auto key = engineKey(e.keysym.sym);
+  if (!key) return;
+  if (e.type == SDL_KEYUP) {
+    // A release always goes through, so a key pressed before the menu took the keyboard
+    // does not stay held.
+    if (c.input.key(*key)) c.input.release(*key);
+    return;
+  }
+  if (e.repeat || c.menuWantsKeyboard) return;  // the engine sees a held key, not repeats
+  c.input.press(*key);
+}
+
+void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context& c) {
+  if (c.menuWantsMouse) return;
+  const ScreenPoint at{static_cast<float>(e.x), static_cast<float>(e.y)};
+  if (e.button == SDL_BUTTON_LEFT &&
+      buttonAt(layoutWidgets(c.world, c.width, c.height), at)) {
+    clicking_ = true;
+    clickDown_ = at;
+    return;
+  }
+  dragButtons_ |= bit(e.button);
+}
+
+void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& c) {
+  dragButtons_ &= ~bit(e.button);
+  if (e.button != SDL_BUTTON_LEFT || !clicking_) return;
+  clicking_ = false;
+  const auto items = layoutWidgets(c.world, c.width, c.height);
+  vg::Button* down = buttonAt(items, clickDown_);
+  if (down && down == buttonAt(items, {static_cast<float>(e.x), static_cast<float>(e.y)})) down->press();
+}
+
+}  // namespace app

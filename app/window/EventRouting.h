@@ -1,0 +1,39 @@
+#pragma once
+// Where the player's SDL events go: keys to the game's input, clicks to the widgets' buttons,
+// and drags and the wheel anywhere else to the map's camera. The menu window gets first say
+// over the mouse (and over the keyboard while it is typing).
+#include <SDL_events.h>
+
+#include "app/window/TopDownCamera.h"
+#include "game/platform/Input.h"
+#include "game/platform/World.h"
+
+namespace app {
+
+class EventRouting {
+ public:
+  struct Context {
+    vg::World& world;
+    vg::Input& input;
+    TopDownCamera& camera;
+    float width, height;  // the window, in the pixels mouse events use
+    bool menuWantsMouse, menuWantsKeyboard;
+  };
+  void handle(const SDL_Event& e, const Context& c);
+
+ private:
+  void handleKey(const SDL_KeyboardEvent& e, const Context& c);
+  void handleButtonDown(const SDL_MouseButtonEvent& e, const Context& c);
+  void handleButtonUp(const SDL_MouseButtonEvent& e, const Context& c);
+
+  // A click presses the button when it goes down and comes up over the same one. Only where
+  // it went down is kept: the button may be gone by the time it comes up.
+  bool clicking_ = false;
+  ScreenPoint clickDown_;
+  int dragButtons_ = 0;  // mouse buttons held down that move the map
+};
+
+// Lets go of every held key, as when the window loses the keyboard mid-press.
+void releaseAllKeys(vg::Input& input);
+
+}  // namespace app

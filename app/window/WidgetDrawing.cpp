@@ -1,0 +1,57 @@
+#include "app/window/WidgetDrawing.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+
+namespace app {
+
+namespace {
+
+// Buttons that cannot be pressed fade out by this much.
+constexpr float kDimmedAlpha = 0.45f;
+// The face of a button that brings no image.
+constexpr vg::Color kPlainButtonFace{0.22f, 0.26f, 0.32f, 0.9f};
+
+bool pressable(const vg::Button& b) { return b.isActiveAndEnabled() && b.interactable; }
+
+ImU32 colour(vg::Color c, float alpha = 1) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha));
+}
+
+void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const PixelRect& r, float scale, float alpha) {
+  if (text.text.empty()) return;
+  const float size = static_cast<float>(std::max(text.fontSize, 1)) * scale;
+  const ImVec2 extent = font.CalcTextSizeA(size, FLT_MAX, 0, text.text.c_str());
+  float x = r.left + (r.right - r.left - extent.x) * 0.5f;
+  if (text.alignment == "left")
+    x = r.left;
+  else if (text.alignment == "right")
+    x = r.right - extent.x;
+  const float y = r.top + (r.bottom - r.top - extent.y) * 0.5f;
+  list.AddText(&font, size, ImVec2(x, y), colour(text.color, alpha), text.text.c_str());
+}
+
+}  // namespace
+
+void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items) {
+  for (const WidgetItem& item : items) {
+    // A label dims with the button it sits on.
+    const vg::Button* owner = item.button ? item.button : item.object->getComponentInParent<vg::Button>();
+    const float alpha = owner && !pressable(*owner) ? kDimmedAlpha : 1.0f;
+    const PixelRect& r = item.rect;
+    if (item.image) {
+      const float fill = vg::clamp(item.image->fillAmount, 0, 1);
+      if (fill > 0)
+        list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.left + (r.right - r.left) * fill, r.bottom),
+                           colour(item.image->color, alpha));
+    } else if (item.button) {
+      list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
+                         4.0f * item.scale);
+    }
+    if (item.text) drawText(list, font, *item.text, r, item.scale, alpha);
+  }
+}
+
+}  // namespace app

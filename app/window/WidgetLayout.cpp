@@ -1,0 +1,81 @@
+#include "app/window/WidgetLayout.h"
+
+#include <algorithm>
+
+namespace app {
+
+PixelRect CanvasFrame::toPixels(const ReferenceRect& r) const {
+  return {r.xMin * scale, (screen.yMax - r.yMax) * scale, r.xMax * scale, (screen.yMax - r.yMin) * scale};
+}
+
+CanvasFrame canvasFrame(float windowWidth, float windowHeight) {
+  CanvasFrame f;
+  f.scale = std::min(windowWidth / kReferenceWidth, windowHeight / kReferenceHeight);
+  if (f.scale <= 0) f.scale = 1;  // a minimised window: nothing shows, but keep the numbers finite
+  f.screen = {0, 0, windowWidth / f.scale, windowHeight / f.scale};
+  return f;
+}
+
+ReferenceRect placeRect(const vg::RectTransform& rt, const ReferenceRect& parent) {
+  const float pw = parent.xMax - parent.xMin, ph = parent.yMax - parent.yMin;
+  const float ax0 = parent.xMin + rt.anchorMin.x * pw, ax1 = parent.xMin + rt.anchorMax.x * pw;
+  const float ay0 = parent.yMin + rt.anchorMin.y * ph, ay1 = parent.yMin + rt.anchorMax.y * ph;
+  // Stretched anchors span the parent between them; sizeDelta is what the rect adds to that.
+  const float w = (ax1 - ax0) + rt.sizeDelta.x, h = (ay1 - ay0) + rt.sizeDelta.y;
+  const float px = vg::lerp(ax0, ax1, rt.pivot.x) + rt.anchoredPosition.x;
+  const float py = vg::lerp(ay0, ay1, rt.pivot.y) + rt.anchoredPosition.y;
+  const float xMin = px - rt.pivot.x * w, yMin = py - rt.pivot.y * h;
+  return {xMin, yMin, xMin + w, yMin + h};
+}
+
+namespace {
+
+template <class T>
+T* enabledComponent(const vg::GameObject& o) {
+  T* c = o.getComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+void layoutBelow(const vg::GameObject& parent, const ReferenceRect& parentRect, const CanvasFrame& frame,
+                 std::vector<WidgetItem>& out) {
+  for (const vg::GameObject* child : parent.children()) {
+    if (!child->activeInHierarchy() || child->destroyed()) continue;
+    if (child->getComponent<vg::Canvas>()) continue;  // a canvas of its own, laid out on its own turn
+    // An object without a rect of its own (a label under a button) fills its parent's.
+    const auto* rt = child->getComponent<vg::RectTransform>();
+    const ReferenceRect rect = rt ? placeRect(*rt, parentRect) : parentRect;
+    WidgetItem item;
+    item.object = child;
+    item.rect = frame.toPixels(rect);
+    item.scale = frame.scale;
+    item.image = enabledComponent<vg::Image>(*child);
+    item.text = enabledComponent<vg::Text>(*child);
+    item.button = child->getComponent<vg::Button>();
+    if (item.image || item.text || item.button) out.push_back(item);
+    layoutBelow(*child, rect, frame, out);
+  }
+}
+
+}  // namespace
+
+std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth, float windowHeight) {
+  std::vector<std::pair<const vg::GameObject*, int>> canvases;
+  for (const auto& o : world.objects()) {
+    if (!o->activeInHierarchy() || o->destroyed()) continue;
+    if (const auto* c = enabledComponent<vg::Canvas>(*o)) canvases.emplace_back(o.get(), c->sortingOrder);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+
+  const CanvasFrame frame = canvasFrame(windowWidth, windowHeight);
+  std::vector<WidgetItem> out;
+  for (const auto& canvas : canvases) layoutBelow(*canvas.first, frame.screen, frame, out);
+  return out;
+}
+
+vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->button && it->rect.contains(p)) return it->button;
+  return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// Where the canvases' widgets go on the window. Widgets are laid out in reference pixels of
+// a 1280 x 720 screen with +y up, as the game's scenes are written; the reference screen is
+// scaled as a whole to fit the window, so the canvas grows to the window's shape and the
+// widgets keep their proportions.
+#include <vector>
+
+#include "app/window/TopDownCamera.h"
+#include "game/platform/World.h"
+#include "game/platform/ui/Widgets.h"
+
+namespace app {
+
+// In reference pixels, +y up.
+struct ReferenceRect {
+  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// In window pixels, +y down.
+struct PixelRect {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool contains(ScreenPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+};
+
+struct CanvasFrame {
+  float scale = 1;  // window pixels per reference pixel
+  ReferenceRect screen;  // the whole window, in reference pixels
+  PixelRect toPixels(const ReferenceRect& r) const;
+};
+
+inline constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+CanvasFrame canvasFrame(float windowWidth, float windowHeight);
+
+// The rectangle of `rt` inside its parent's rectangle.
+ReferenceRect placeRect(const vg::RectTransform& rt, const ReferenceRect& parent);
+
+// One object that draws or takes clicks, with the widgets of it that count.
+struct WidgetItem {
+  const vg::GameObject* object = nullptr;
+  PixelRect rect;
+  float scale = 1;
+  const vg::Image* image = nullptr;  // enabled ones only
+  const vg::Text* text = nullptr;    // enabled ones only
+  vg::Button* button = nullptr;      // also when it cannot be pressed: it is drawn dimmed
+};
+
+// Every widget of every live canvas, in drawing order: canvases by sortingOrder (then in
+// creation order), and within a canvas each object before its children.
+std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth, float windowHeight);
+
+// The button drawn on top under `p`, if any; one that cannot be pressed still takes the click.
+vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p);
+
+}  // namespace app

@@ -1,0 +1,122 @@
+#include "app/window/WindowSystem.h"
+
+#include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// DejaVu has the accented letters of the game's Portuguese ("VOCÊ", "ÁRVORE"); ImGui's
+// built-in font stops at ASCII.
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kMenuFontSize = 15.0f;
+constexpr float kWidgetFontSize = 48.0f;
+
+[[noreturn]] void fail(const std::string& what, const std::string& sdlError) {
+  throw std::runtime_error(what + ": " + sdlError);
+}
+
+}  // namespace
+
+WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& log) {
+  // The game's own SIGINT/SIGTERM handlers stay in charge: they write the save before leaving.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) fail("SDL could not start its video", SDL_GetError());
+
+  // OpenGL 3.0 with GLSL 1.30: what ImGui's OpenGL 3 back end needs, and what Mesa's
+  // software renderer offers under a virtual display.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    const std::string error = SDL_GetError();  // read before SDL_Quit clears it
+    teardown();
+    fail("the window could not be opened", error);
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string error = SDL_GetError();
+    teardown();
+    fail("no OpenGL 3 context for the window", error);
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(1);  // where the driver allows it; the loop paces itself too
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini left in whatever folder the game was started from
+  ImGui::StyleColorsDark();
+  loadFonts(log);
+  imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(window_, context_);
+  imguiGl_ = imguiSdl_ && ImGui_ImplOpenGL3_Init("#version 130");
+  if (!imguiGl_) {
+    teardown();
+    throw std::runtime_error("the menu's drawing could not start on this OpenGL");
+  }
+}
+
+void WindowSystem::loadFonts(vg::Log& log) {
+  ImGuiIO& io = ImGui::GetIO();
+  std::error_code ec;
+  if (std::filesystem::exists(kFontFile, ec)) {
+    const ImWchar* latin1 = io.Fonts->GetGlyphRangesDefault();
+    ImFont* menu = io.Fonts->AddFontFromFileTTF(kFontFile, kMenuFontSize, nullptr, latin1);
+    widgetFont_ = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontSize, nullptr, latin1);
+    if (menu && widgetFont_) return;
+  }
+  log.warning(std::string("no ") + kFontFile + ": accented letters will not show (install fonts-dejavu-core)");
+  io.Fonts->Clear();
+  widgetFont_ = io.Fonts->AddFontDefault();
+}
+
+WindowSystem::~WindowSystem() { teardown(); }
+
+void WindowSystem::teardown() {
+  if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
+  if (imguiSdl_) ImGui_ImplSDL2_Shutdown();
+  imguiGl_ = imguiSdl_ = false;
+  if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+void WindowSystem::processEvent(const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); }
+
+void WindowSystem::beginFrame() {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+}
+
+void WindowSystem::render() {
+  ImGui::Render();
+  int w = 0, h = 0;
+  drawableSize(w, h);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void WindowSystem::present() { SDL_GL_SwapWindow(window_); }
+
+void WindowSystem::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// The window and what draws into it: SDL's window and OpenGL context, and Dear ImGui with
+// its SDL and OpenGL back ends and the fonts. Made whole or not at all (the constructor
+// throws std::runtime_error), and taken down in reverse on destruction.
+#include <SDL.h>
+
+#include "game/platform/Log.h"
+
+struct ImFont;
+
+namespace app {
+
+class WindowSystem {
+ public:
+  WindowSystem(const char* title, int width, int height, vg::Log& log);
+  ~WindowSystem();
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  // The menu's font is ImGui's current one; widgets get a larger one to scale down crisply.
+  ImFont& widgetFont() const { return *widgetFont_; }
+
+  // Lets the menu see an event (it decides whether it wants the mouse or keyboard).
+  void processEvent(const SDL_Event& e);
+  void beginFrame();
+  // Clears and draws the frame into the back buffer, where a screenshot can read it.
+  void render();
+  void present();
+  void drawableSize(int& width, int& height) const;
+
+ private:
+  void loadFonts(vg::Log& log);
+  void teardown();  // safe on a half-made window
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool imguiSdl_ = false, imguiGl_ = false;
+  ImFont* widgetFont_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,146 @@
+// The player's SDL events reaching the game: clicks press buttons, drags move the map,
+// keys reach the input, and the menu window keeps what it takes.
+#include "app/window/EventRouting.h"
+
+#include "WindowFixture.h"
+
+namespace {
+
+class EventRoutingTest : public WindowFixture {
+ protected:
+  EventRoutingTest() {
+    load(R"(objects:
+  - name: Hud
+    components: [{type: Canvas}]
+    children:
+      - name: Ok
+        components:
+          - {type: RectTransform, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1],
+             anchoredPosition: [20, -20], sizeDelta: [200, 40]}
+          - {type: Button}
+      - name: Other
+        components:
+          - {type: RectTransform, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1],
+             anchoredPosition: [20, -70], sizeDelta: [200, 40]}
+          - {type: Button}
+)");
+  }
+  app::EventRouting::Context context(bool menuWantsMouse = false, bool menuWantsKeyboard = false) {
+    return {world, services.input, camera, 1280, 720, menuWantsMouse, menuWantsKeyboard};
+  }
+  void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, bool menuWantsMouse = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    routing.handle(e, context(menuWantsMouse));
+  }
+  void click(int x, int y, bool menuWantsMouse = false) {
+    mouse(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, menuWantsMouse);
+    mouse(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, menuWantsMouse);
+  }
+  void motion(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    routing.handle(e, context());
+  }
+  void key(Uint32 type, SDL_Keycode sym, bool repeat = false, bool menuWantsKeyboard = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    routing.handle(e, context(false, menuWantsKeyboard));
+  }
+
+  app::TopDownCamera camera;
+  app::EventRouting routing;
+};
+
+TEST_F(EventRoutingTest, AClickPressesTheButtonItStartedAndEndedOn) {
+  int& ok = countPresses("Hud/Ok");
+  int& other = countPresses("Hud/Other");
+  click(100, 40);
+  EXPECT_EQ(ok, 1);
+  // Down on one button, up on another or off any: no press.
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+  mouse(SDL_MOUSEBUTTONUP, 100, 90);
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+  mouse(SDL_MOUSEBUTTONUP, 600, 400);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(other, 0);
+  // Only the left button clicks.
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 40, SDL_BUTTON_RIGHT);
+  mouse(SDL_MOUSEBUTTONUP, 100, 40, SDL_BUTTON_RIGHT);
+  EXPECT_EQ(ok, 1);
+}
+
+TEST_F(EventRoutingTest, ButtonsThatCannotBePressedAndTheMenuKeepTheirClicks) {
+  int& ok = countPresses("Hud/Ok");
+  click(100, 40, /*menuWantsMouse=*/true);
+  EXPECT_EQ(ok, 0);
+  at("Hud/Ok").getComponent<vg::Button>()->interactable = false;
+  click(100, 40);
+  EXPECT_EQ(ok, 0);
+  at("Hud/Ok").getComponent<vg::Button>()->interactable = true;
+  at("Hud/Ok").getComponent<vg::Button>()->setEnabled(false);
+  click(100, 40);
+  EXPECT_EQ(ok, 0);
+}
+
+TEST_F(EventRoutingTest, ADragOffTheButtonsMovesTheMapAndOneOnAButtonDoesNot) {
+  const app::ScreenPoint before = camera.toScreen({0, 0, 0});
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 40);  // on a button
+  motion(30, 0);
+  mouse(SDL_MOUSEBUTTONUP, 100, 40);
+  EXPECT_FLOAT_EQ(camera.toScreen({0, 0, 0}).x, before.x);
+
+  mouse(SDL_MOUSEBUTTONDOWN, 600, 400);
+  motion(30, -10);
+  mouse(SDL_MOUSEBUTTONUP, 630, 390);
+  motion(50, 50);  // released: no longer dragging
+  EXPECT_FLOAT_EQ(camera.toScreen({0, 0, 0}).x, before.x + 30);
+  EXPECT_FLOAT_EQ(camera.toScreen({0, 0, 0}).y, before.y - 10);
+}
+
+TEST_F(EventRoutingTest, KeysArePressedOnceHeldAndReleased) {
+  vg::Input& in = services.input;
+  key(SDL_KEYDOWN, SDLK_e);
+  EXPECT_TRUE(in.keyDown(vg::Key::E));
+  in.endFrame();
+  key(SDL_KEYDOWN, SDLK_e, /*repeat=*/true);
+  EXPECT_FALSE(in.keyDown(vg::Key::E)) << "a key repeat is not a new press";
+  EXPECT_TRUE(in.key(vg::Key::E));
+  key(SDL_KEYUP, SDLK_e);
+  EXPECT_TRUE(in.keyUp(vg::Key::E));
+  EXPECT_FALSE(in.key(vg::Key::E));
+  in.endFrame();
+  key(SDL_KEYUP, SDLK_e);  // a release of a key not held (pressed while the menu typed)
+  EXPECT_FALSE(in.keyUp(vg::Key::E));
+}
+
+TEST_F(EventRoutingTest, TheMenuTypingKeepsPressesButNotReleases) {
+  vg::Input& in = services.input;
+  key(SDL_KEYDOWN, SDLK_w);
+  key(SDL_KEYDOWN, SDLK_s, false, /*menuWantsKeyboard=*/true);
+  EXPECT_FALSE(in.key(vg::Key::S));
+  key(SDL_KEYUP, SDLK_w, false, /*menuWantsKeyboard=*/true);
+  EXPECT_FALSE(in.key(vg::Key::W));
+}
+
+TEST_F(EventRoutingTest, LosingTheFocusLetsGoOfEveryHeldKey) {
+  vg::Input& in = services.input;
+  key(SDL_KEYDOWN, SDLK_w);
+  key(SDL_KEYDOWN, SDLK_LSHIFT);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  routing.handle(e, context());
+  EXPECT_FALSE(in.key(vg::Key::W));
+  EXPECT_FALSE(in.key(vg::Key::LeftShift));
+  EXPECT_EQ(in.axis("Vertical"), 0);
+}
+
+}  // namespace
