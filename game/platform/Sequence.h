@@ -72,6 +72,8 @@ class Scheduler {
   // interval < 0: once.
   void call(std::function<void()> fn, double delay, double interval, LifelinePtr owner, const void* ownerKey);
   void cancelCalls(const void* ownerKey);
+  // The game time of the frame that began; waits and delays started from now count from it.
+  void beginFrame(double now) { now_ = now; }
   // Resumes every sequence and runs every call that is due at `now` (game seconds).
   void run(double now);
   double now() const { return now_; }

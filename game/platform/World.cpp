@@ -139,6 +139,7 @@ void World::frame(float dt) {
   t.time += t.deltaTime;
   ++t.frameCount;
   services_.log->setFrame(t.frameCount);
+  scheduler_.beginFrame(t.time);
 
   runPendingStarts();
   runFixedSteps(t.deltaTime);
