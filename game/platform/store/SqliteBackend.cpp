@@ -53,10 +53,11 @@ class SqliteBackend final : public StoreBackend {
     }
     try {
       sqlite3_busy_timeout(db_, 2000);
+      // Before anything writes: switching to WAL rewrites the header of a file we then refuse.
+      verify();
       exec(db_, "PRAGMA journal_mode=WAL");
       // Not kept in the file: a crash of the process never corrupts under WAL with NORMAL.
       exec(db_, "PRAGMA synchronous=NORMAL");
-      verify();
       exec(db_, kSchema);
       check(db_, sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?, ?, ?)", -1,
                                     &upsert_, nullptr),
