@@ -38,6 +38,7 @@ void Slider::fields(FieldVisitor& v) {
   v.field("wholeNumbers", wholeNumbers);
   v.field("value", value_);
   v.field("onValueChanged", onValueChanged);
+  value_ = constrained(value_);  // a scene's value outside [minValue, maxValue] is brought in
 }
 
 float Slider::constrained(float v) const {
