@@ -368,7 +368,17 @@ GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rot
     for (const GameObject* child : from.children()) self(self, *child, &to);
     return to;
   };
-  GameObject& root = copyTree(copyTree, source, parent);
+  GameObject* rootPtr = nullptr;
+  try {
+    rootPtr = &copyTree(copyTree, source, parent);
+  } catch (...) {
+    // A copy that cannot be made leaves nothing half-built behind.
+    building_ = wasBuilding;
+    for (GameObject* o : created) destroy(*o);
+    flushDestroyed();
+    throw;
+  }
+  GameObject& root = *rootPtr;
   building_ = wasBuilding;
   CopyRemapper remapper(map);
   for (GameObject* o : created)
