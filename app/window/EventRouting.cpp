@@ -1,5 +1,7 @@
 #include "app/window/EventRouting.h"
 
+#include <string>
+
 #include "app/window/KeyMap.h"
 #include "app/window/WidgetLayout.h"
 
@@ -9,9 +11,21 @@ namespace {
 int bit(Uint8 sdlButton) { return 1 << sdlButton; }
 }  // namespace
 
+namespace {
+// On a desktop the keyboard's letters also work the on-screen input package's virtual
+// keys of the same name (Q and E for the indicators, S to brake, L for the headlights).
+std::string virtualKeyOf(vg::Key key) {
+  if (key < vg::Key::A || key > vg::Key::Z) return {};
+  return std::string(1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(vg::Key::A))));
+}
+}  // namespace
+
 void releaseAllKeys(vg::Input& input) {
-  for (int k = 0; k < static_cast<int>(vg::Key::Count); ++k)
-    if (input.key(static_cast<vg::Key>(k))) input.release(static_cast<vg::Key>(k));
+  for (int k = 0; k < static_cast<int>(vg::Key::Count); ++k) {
+    const auto key = static_cast<vg::Key>(k);
+    if (input.key(key)) input.release(key);
+    if (const std::string v = virtualKeyOf(key); !v.empty() && input.virtualKey(v)) input.releaseVirtual(v);
+  }
 }
 
 void EventRouting::handle(const SDL_Event& e, const Context& c) {
@@ -52,14 +66,17 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
 void EventRouting::handleKey(const SDL_KeyboardEvent& e, const Context& c) {
   const auto key = engineKey(e.keysym.sym);
   if (!key) return;
+  const std::string virtualKey = virtualKeyOf(*key);
   if (e.type == SDL_KEYUP) {
     // A release always goes through, so a key pressed before the menu took the keyboard
     // does not stay held.
     if (c.input.key(*key)) c.input.release(*key);
+    if (!virtualKey.empty() && c.input.virtualKey(virtualKey)) c.input.releaseVirtual(virtualKey);
     return;
   }
   if (e.repeat || c.menuWantsKeyboard) return;  // the engine sees a held key, not repeats
   c.input.press(*key);
+  if (!virtualKey.empty()) c.input.pressVirtual(virtualKey);
 }
 
 void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context& c) {
