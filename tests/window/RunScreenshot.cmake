@@ -1,5 +1,8 @@
 # Opens the city in a virtual display, lets the window save a screenshot, then checks it.
 file(REMOVE ${SHOT})
+# The GL driver and D-Bus, loaded by SDL, keep allocations until exit that the leak checker
+# cannot see the owners of; leaks of our own code are checked by the other tests.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 execute_process(
   COMMAND ${XVFB_RUN} -a ${VIAGORA} --memory-save --assets ${ASSETS} --scene Cidade --screenshot ${SHOT} --frames 5
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
