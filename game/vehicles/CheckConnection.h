@@ -1,0 +1,24 @@
+#pragma once
+// A connection watcher: while enabled, shows its button group exactly while the device has
+// any internet reachability. A disabled watcher leaves the group as it is.
+#include "game/platform/Component.h"
+#include "game/platform/Ref.h"
+
+namespace game {
+
+class CheckConnection : public vg::Component {
+  VG_COMPONENT(CheckConnection)
+ public:
+  bool Conected = false;
+  bool NotConected = false;
+  vg::ObjectRef Botoes;  // the button group shown only online
+
+  void fields(vg::FieldVisitor& v) override {
+    v.field("Conected", Conected);
+    v.field("NotConected", NotConected);
+    v.field("Botoes", Botoes, vg::Need::Required);
+  }
+  void update() override;
+};
+
+}  // namespace game
