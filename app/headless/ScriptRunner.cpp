@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <optional>
 #include <sstream>
+#include <variant>
 
 #include "app/session/Signals.h"
 #include "game/platform/GameObject.h"
@@ -105,6 +107,37 @@ std::string pointsError(const std::vector<std::string>& w, std::size_t from, con
   return "";
 }
 
+// Reads one plain field (true/false, a number or a text) of a component by its scene name.
+class FieldReader final : public vg::FieldVisitor {
+ public:
+  explicit FieldReader(std::string_view name) : name_(name) {}
+  std::optional<std::variant<double, std::string>> value;
+  void field(const char* n, bool& v) override { take(n, v ? 1.0 : 0.0); }
+  void field(const char* n, int& v) override { take(n, static_cast<double>(v)); }
+  void field(const char* n, float& v) override { take(n, static_cast<double>(v)); }
+  void field(const char* n, std::string& v) override {
+    if (name_ == n) value = v;
+  }
+  void field(const char*, vg::Vec2&) override {}
+  void field(const char*, vg::Vec3&) override {}
+  void field(const char*, vg::Color&) override {}
+  void field(const char*, std::vector<float>&) override {}
+  void field(const char*, std::vector<int>&) override {}
+  void field(const char*, std::vector<std::string>&) override {}
+  void field(const char*, std::vector<vg::Vec3>&) override {}
+  void field(const char*, vg::ObjectRef&, vg::Need) override {}
+  void field(const char*, std::vector<vg::ObjectRef>&) override {}
+  void field(const char*, vg::ComponentRefBase&, vg::Need) override {}
+  void field(const char*, vg::ComponentRefArrayBase&) override {}
+  void field(const char*, vg::Event&) override {}
+
+ private:
+  void take(const char* n, double v) {
+    if (name_ == n) value = v;
+  }
+  std::string_view name_;
+};
+
 // What each command looks like, checked before the script runs.
 std::string shapeError(const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
@@ -176,6 +209,11 @@ std::string shapeError(const std::vector<std::string>& w) {
     if (what == "position" || what == "euler") {
       if ((n != 6 && n != 7) || !isNumber(w[3]) || !isNumber(w[4]) || !isNumber(w[5]) || (n == 7 && !isNumber(w[6])))
         return "expected: expect " + what + " PATH X Y Z [TOLERANCE]";
+      return "";
+    }
+    if (what == "field") {
+      if (n != 6 || w[3].find('.') == std::string::npos || !isOp(w[4]))
+        return "expected: expect field PATH Class.Field OP VALUE";
       return "";
     }
     if (what == "active" || what == "inactive") return arity(3, "expect active|inactive PATH");
@@ -478,6 +516,24 @@ void ScriptRunner::expect(const ScriptCommand& c) {
     failIf(!(near(actual.x, expected.x) && near(actual.y, expected.y) && near(actual.z, expected.z)),
            "the " + what + " of \"" + w[2] + "\" is (" + numberText(actual.x) + ", " + numberText(actual.y) + ", " +
                numberText(actual.z) + "), expected (" + w[3] + ", " + w[4] + ", " + w[5] + ")");
+  } else if (what == "field") {
+    const auto dot = w[3].find('.');
+    const std::string cls = w[3].substr(0, dot), name = w[3].substr(dot + 1);
+    vg::Component* comp = object(c, w[2]).getComponent(cls);
+    failIf(!comp, "\"" + w[2] + "\" has no " + cls + " component");
+    FieldReader reader(name);
+    comp->fields(reader);
+    failIf(!reader.value, cls + " has no plain field \"" + name + "\"");
+    const std::string label = cls + "." + name + " on \"" + w[2] + "\"";
+    if (const std::string* s = std::get_if<std::string>(&*reader.value)) {
+      failIf(w[4] != "==" && w[4] != "!=", label + " is a text; compare it with == or !=");
+      failIf((*s == w[5]) != (w[4] == "=="), label + " is \"" + *s + "\"");
+      return;
+    }
+    double expected;
+    if (w[5] == "true" || w[5] == "false") expected = w[5] == "true" ? 1 : 0;
+    else failIf(!isNumber(w[5], &expected), label + " is a number; \"" + w[5] + "\" is not one");
+    numeric(std::get<double>(*reader.value), w[4], numberText(expected), label);
   } else if (what == "active" || what == "inactive") {
     const bool active = object(c, w[2]).activeInHierarchy();
     failIf(active != (what == "active"), "\"" + w[2] + "\" is " + (active ? "active" : "inactive"));

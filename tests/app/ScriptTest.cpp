@@ -24,6 +24,7 @@ TEST(ScriptParse, MalformedLinesAreNamedWithTheirNumber) {
       {"expect text HUD/X \"open\n", "s.vgs:1: a quoted word is not closed"},
       {"expect static Carro99Float == 1\n", "s.vgs:1: no saved static named \"Carro99Float\""},
       {"network maybe\n", "s.vgs:1: expected: network on|off"},
+      {"expect field HUD/X fontSize == 3\n", "s.vgs:1: expected: expect field PATH Class.Field OP VALUE"},
   };
   for (auto [text, message] : cases) {
     try {
@@ -59,6 +60,18 @@ TEST_F(ScriptRun, AFailedExpectationStopsWithItsLine) {
   EXPECT_EQ(run("frames 1\nexpect balance == 5\nframes 1\n"), app::ScriptRunner::kExpectationFailed);
   EXPECT_NE(out.str().find("FAILED s.vgs:2: the balance is 0, expected == 5"), std::string::npos) << out.str();
   EXPECT_EQ(out.str().find("s.vgs:3:"), std::string::npos) << "nothing runs after the failure";
+}
+
+// A component's plain fields are read by their scene names: texts, numbers and true/false.
+TEST_F(ScriptRun, FieldsOfComponentsAreReadByName) {
+  EXPECT_EQ(run("frames 1\nexpect field MenuCanvas/Titulo Text.text == VIAGORA\n"
+                "expect field MenuCanvas/Titulo Text.fontSize == 64\n"
+                "expect field MenuCanvas/Jogar Button.interactable == true\n"
+                "expect field MenuCanvas/Titulo Text.fontSize > 64\n"),
+            app::ScriptRunner::kExpectationFailed);
+  EXPECT_NE(out.str().find("FAILED s.vgs:5: Text.fontSize on \"MenuCanvas/Titulo\" is 64, expected > 64"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(ScriptRun, AButtonOfAnotherSceneCannotBePressed) {
