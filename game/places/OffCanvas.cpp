@@ -1,0 +1,18 @@
+#include "game/places/OffCanvas.h"
+
+#include "game/platform/GameObject.h"
+#include "game/platform/Physics.h"
+
+namespace game {
+
+void OffCanvas::update() { Canvas1->setActive(ToDentro); }
+
+void OffCanvas::onTriggerEnter(vg::Collider& other) {
+  if (other.gameObject().compareTag("Player")) ToDentro = true;
+}
+
+void OffCanvas::onTriggerExit(vg::Collider& other) {
+  if (other.gameObject().compareTag("Player")) ToDentro = false;
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/vehicles/Radar2.h"
+
+#include "game/platform/GameObject.h"
+#include "game/platform/Log.h"
+#include "game/platform/Physics.h"
+#include "game/platform/World.h"
+#include "game/state/DataGame.h"
+
+namespace game {
+
+void Radar2::fields(vg::FieldVisitor& v) {
+  v.field("Controlador", Controlador);
+  v.field("AvisoInfracao", AvisoInfracao, vg::Need::Required);
+  v.field("AvisoDelegacia", AvisoDelegacia);
+  v.field("IconeDelegacia1", IconeDelegacia1);
+  v.field("IconeDelegacia2", IconeDelegacia2);
+  v.field("TrigDel1", TrigDel1);
+  v.field("TrigDel2", TrigDel2);
+  v.field("Sirene", Sirene, vg::Need::Required);
+  v.field("Bus", Bus);
+  v.field("Tag", Tag);
+  v.field("Limite", Limite);
+  v.field("Vel", Vel);
+}
+
+void Radar2::start() {
+  // The camera measures the first car in the scene: the player's own.
+  Bus = vg::Ref<vg::VehicleController>();
+  for (const auto& o : world().objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (auto* car = o->getComponent<vg::VehicleController>()) {
+      Bus = vg::Ref<vg::VehicleController>(car);
+      break;
+    }
+  }
+  if (!Bus) log().warning("speed camera " + gameObject().path() + " finds no vehicle to measure");
+}
+
+void Radar2::Radair() {
+  if (vg::VehicleController* car = Bus.get()) Vel = car->speed();
+}
+
+void Radar2::Multa() {
+  if (!(Vel > Limite)) return;
+  DataGame::Result -= kFine;
+  log().info("Multado");
+  startSequence(Spd());
+}
+
+void Radar2::onTriggerEnter(vg::Collider& other) {
+  if (other.gameObject().tag() != Tag) return;
+  if (!Bus) return;
+  Radair();
+  Multa();
+}
+
+vg::Sequence Radar2::Spd() {
+  AvisoInfracao->setActive(true);
+  Sirene->play();
+  co_await vg::Wait(kNoticeSeconds);
+  AvisoInfracao->setActive(false);
+  Sirene->pause();
+}
+
+}  // namespace game

@@ -1,0 +1,381 @@
+#include "game/vehicles/Vehicle_Functions.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/platform/GameObject.h"
+#include "game/platform/Log.h"
+#include "game/platform/Services.h"
+#include "game/platform/Store.h"
+#include "game/platform/World.h"
+#include "game/platform/character/Character.h"
+#include "game/state/DataGame.h"
+
+namespace game {
+namespace {
+
+// A number as the "0" format writes it: rounded half away from zero, no decimals, no
+// thousands separator.
+std::string wholeNumber(float value) {
+  const long long n = std::llround(static_cast<double>(value));
+  return std::to_string(n);
+}
+
+void show(const vg::ObjectRef& o, bool on) { o->setActive(on); }
+void toggle(const vg::ObjectRef& o) { o->setActive(!o->activeSelf()); }
+
+}  // namespace
+
+void Vehicle_Functions::fields(vg::FieldVisitor& v) {
+  using vg::Need;
+  v.field("Controlador", Controlador, Need::Required);
+  v.field("CameraVeiculo", CameraVeiculo, Need::Required);
+  v.field("Veiculo", Veiculo, Need::Required);
+  v.field("SkinVeículo", SkinVeiculo, Need::Required);
+  v.field("Roda", Roda, Need::Required);
+  v.field("RodaLimpa", RodaLimpa);
+  v.field("VidrosAbertos", VidrosAbertos, Need::Required);
+  v.field("VidrosFechados", VidrosFechados, Need::Required);
+  v.field("Buzina", Buzina, Need::Required);
+  v.field("Velocidades", Velocidades);
+  v.field("Standard", Standard);
+  v.field("MobileDiffuse", MobileDiffuse);
+  v.field("F1", F1, Need::Required);
+  v.field("FIluminado", FIluminado, Need::Required);
+  v.field("ParteSkins", ParteSkins, Need::Required);
+  v.field("RotOficina", RotOficina);
+  v.field("IconeOficina", IconeOficina, Need::Required);
+  v.field("CamOficina", CamOficina, Need::Required);
+  v.field("PersonOficina", PersonOficina, Need::Required);
+  v.field("Oficina", Oficina, Need::Required);
+  v.field("CanvasPerson", CanvasPerson, Need::Required);
+  v.field("Traffic", Traffic, Need::Required);
+  v.field("DesativaPersonInterno", DesativaPersonInterno, Need::Required);
+  v.field("Sair", Sair, Need::Required);
+  v.field("Entrar", Entrar, Need::Required);
+  v.field("Personagem", Personagem, Need::Required);
+  v.field("PersonagemInterno", PersonagemInterno, Need::Required);
+  v.field("Person", Person, Need::Required);
+  v.field("PositionVehicle", PositionVehicle, Need::Required);
+  v.field("AtivaGPS", AtivaGPS, Need::Required);
+  v.field("CanvasGPS", CanvasGPS, Need::Required);
+  v.field("CameraGPS", CameraGPS, Need::Required);
+  v.field("BTNVidros", BTNVidros, Need::Required);
+  v.field("BTNHorn", BTNHorn, Need::Required);
+  v.field("AtivaClima", AtivaClima, Need::Required);
+  v.field("GPS", GPS);
+  v.field("SPEED", SPEED);
+  v.field("Combustivel", Combustivel);
+  v.field("Sono", Sono);
+  v.field("CanvasClima", CanvasClima, Need::Required);
+  v.field("Musica", Musica, Need::Required);
+  v.field("CanvasDesejaOficina", CanvasDesejaOficina, Need::Required);
+  v.field("EntrarOficina", EntrarOficina, Need::Required);
+  v.field("CanvasVeiculo", CanvasVeiculo, Need::Required);
+  v.field("CanvasPersonagem", CanvasPersonagem);
+  v.field("AvisoCombustivel", AvisoCombustivel);
+  v.field("CombustivelEmergencial", CombustivelEmergencial, Need::Required);
+  v.field("CombustivelEmer1", CombustivelEmer1, Need::Required);
+  v.field("COmbustivelEmer2", COmbustivelEmer2, Need::Required);
+  v.field("Barra_Combustível", Barra_Combustivel, Need::Required);
+  v.field("TextoFuel", TextoFuel, Need::Required);
+  v.field("NomeParaSalvar", NomeParaSalvar);
+  v.field("TempoParaSalvar", TempoParaSalvar);
+  v.field("CurrentFuel", CurrentFuel);
+  v.field("RodasOriginais", RodasOriginais);
+  v.field("RodaEsp1", RodaEsp1, Need::Required);
+  v.field("RodaEsp2", RodaEsp2, Need::Required);
+  v.field("RodaOrbit", RodaOrbit, Need::Required);
+  v.field("RodaBBS", RodaBBS, Need::Required);
+  v.field("EstaDesativada", EstaDesativada);
+  v.field("LuzesNight", LuzesNight, Need::Required);
+  v.field("Dia", Dia, Need::Required);
+  v.field("Noite", Noite, Need::Required);
+  v.field("DiaLuz", DiaLuz, Need::Required);
+  v.field("NoiteLuz", NoiteLuz, Need::Required);
+  v.field("DiaFog", DiaFog);
+  v.field("NoiteFog", NoiteFog);
+  v.field("ReflexoVeh", ReflexoVeh, Need::Required);
+  v.field("ReflexoAutoEscola", ReflexoAutoEscola, Need::Required);
+  v.field("ReflexoOnibus", ReflexoOnibus, Need::Required);
+  v.field("ReflexoViatura", ReflexoViatura, Need::Required);
+  v.field("ReflexoCaminhao", ReflexoCaminhao, Need::Required);
+  v.field("DiaCube", DiaCube);
+  v.field("NoiteCube", NoiteCube);
+  v.field("DiaButton", DiaButton, Need::Required);
+  v.field("NightButton", NightButton, Need::Required);
+  v.field("SomDia", SomDia, Need::Required);
+  v.field("SomNoite", SomNoite, Need::Required);
+  v.field("PosCamera", PosCamera);
+  v.field("BarraFome", BarraFome, Need::Required);
+  v.field("Fome", Fome, Need::Required);
+  v.field("Celular", Celular, Need::Required);
+  v.field("EntraVeiculo", EntraVeiculo, Need::Required);
+  v.field("EntraVeiculoAutoEscola", EntraVeiculoAutoEscola, Need::Required);
+  v.field("EntraVeiculoCaminhao", EntraVeiculoCaminhao, Need::Required);
+  v.field("EntraVeiculoOnibus", EntraVeiculoOnibus, Need::Required);
+  v.field("EntraVeiculoViatura", EntraVeiculoViatura, Need::Required);
+  v.field("BotaoBranco", BotaoBranco);
+  v.field("BotaoPreto", BotaoPreto);
+  v.field("TextoClimatico", TextoClimatico, Need::Required);
+  v.field("TextoHorario", TextoHorario, Need::Required);
+  v.field("DirectionalLightSol", DirectionalLightSol, Need::Required);
+  v.field("Som1", Som1, Need::Required);
+  v.field("Som2", Som2, Need::Required);
+  v.field("Som3", Som3, Need::Required);
+  v.field("Som", Som, Need::Required);
+}
+
+void Vehicle_Functions::operations(vg::Operations<Vehicle_Functions>& ops) {
+  ops("AtivaGPSMenu", &Vehicle_Functions::AtivaGPSMenu);
+  ops("CombustivelEmergencialVeiculoPago", &Vehicle_Functions::CombustivelEmergencialVeiculoPago);
+  ops("CombustivelEmergencialVeiculoADS", &Vehicle_Functions::CombustivelEmergencialVeiculoADS);
+  ops("AbreOficina", &Vehicle_Functions::AbreOficina);
+  ops("AtivaDesativaMotorista", &Vehicle_Functions::AtivaDesativaMotorista);
+  ops("SairVeiculo", &Vehicle_Functions::SairVeiculo);
+  ops("EntrarVeiculo", &Vehicle_Functions::EntrarVeiculo);
+  ops("AbreVidros", &Vehicle_Functions::AbreVidros);
+  ops("BuzinaSound", &Vehicle_Functions::BuzinaSound);
+  ops("AbreClima", &Vehicle_Functions::AbreClima);
+  ops("AtivouDia", &Vehicle_Functions::AtivouDia);
+  ops("AtivouNoite", &Vehicle_Functions::AtivouNoite);
+  ops("SaveFuel", &Vehicle_Functions::SaveFuel);
+  ops("RodaEsportiva1", &Vehicle_Functions::RodaEsportiva1);
+  ops("RodaEsportiva2", &Vehicle_Functions::RodaEsportiva2);
+  ops("Orbital", &Vehicle_Functions::Orbital);
+  ops("BBS", &Vehicle_Functions::BBS);
+  ops("DesativaSkin", &Vehicle_Functions::DesativaSkin);
+}
+
+void Vehicle_Functions::awake() {
+  // The tank as it was saved; a car never saved starts full.
+  Controlador->fuelLevel = store().getFloat(NomeParaSalvar, Controlador->fuelCapacity);
+  if (TempoParaSalvar > 0) {
+    const auto period = static_cast<float>(TempoParaSalvar);
+    invokeRepeating([this] { SaveFuel(); }, period, period);
+  } else {
+    log().error("Vehicle_Functions on " + gameObject().path() + ": TempoParaSalvar is " +
+                std::to_string(TempoParaSalvar) + ", so the fuel is saved only while refuelling");
+  }
+  MobileDiffuse = "Mobile/Diffuse";
+  Standard = "Standard";
+}
+
+void Vehicle_Functions::start() {
+  Musica->setEnabled(true);
+  startSequence(DesativaSkin());
+
+  // The buttons, in a fixed order; a handler no longer runs once this car is gone.
+  const vg::Ref<Vehicle_Functions> self(this);
+  auto bind = [&self](vg::Ref<vg::Button>& button, void (Vehicle_Functions::*handler)()) {
+    button->onClick.addListener([self, handler] {
+      if (Vehicle_Functions* car = self.get()) (car->*handler)();
+    });
+  };
+  bind(AtivaGPS, &Vehicle_Functions::AtivaGPSMenu);
+  bind(CombustivelEmer1, &Vehicle_Functions::CombustivelEmergencialVeiculoPago);
+  bind(COmbustivelEmer2, &Vehicle_Functions::CombustivelEmergencialVeiculoADS);
+  bind(EntrarOficina, &Vehicle_Functions::AbreOficina);
+  bind(DesativaPersonInterno, &Vehicle_Functions::AtivaDesativaMotorista);
+  bind(Sair, &Vehicle_Functions::SairVeiculo);
+  bind(Entrar, &Vehicle_Functions::EntrarVeiculo);
+  bind(BTNVidros, &Vehicle_Functions::AbreVidros);
+  bind(BTNHorn, &Vehicle_Functions::BuzinaSound);
+  bind(AtivaClima, &Vehicle_Functions::AbreClima);
+  bind(DiaButton, &Vehicle_Functions::AtivouDia);
+  bind(NightButton, &Vehicle_Functions::AtivouNoite);
+
+  SkinVeiculo->shader = Standard;
+  Roda->mainTexture = RodaLimpa;
+
+  // The traffic manager of the scene, if it has one.
+  for (const auto& o : world().objects()) {
+    if (o->destroyed()) continue;
+    if (auto* m = o->getComponent<vg::TrafficManager>()) {
+      manager_ = vg::Ref<vg::TrafficManager>(m);
+      break;
+    }
+  }
+}
+
+void Vehicle_Functions::update() {
+  vg::VehicleController& car = *Controlador;
+  const float speed = car.speed();
+
+  // 1. The get-out button shows only while the car stands (nearly) still.
+  Sair->gameObject().setActive(speed <= 1);
+  // 2. An empty tank offers emergency fuel; only taking it hides the panel again.
+  if (car.fuelLevel <= 0.1f) show(CombustivelEmergencial, true);
+  // 3. The lit headlight model follows the headlight, with a dead band between 0 and 0.1.
+  if (F1->intensity <= 0) show(FIluminado, false);
+  if (F1->intensity >= 0.1f) show(FIluminado, true);
+  // 4. Heavy rain switches the night lights on.
+  if (TextoClimatico->text.find("CHUVA PESADA") != std::string::npos) show(LuzesNight, true);
+  // 5. The music button shows while the car has a sound system fitted.
+  Som->gameObject().setActive(Som1->activeInHierarchy() || Som2->activeInHierarchy() || Som3->activeInHierarchy());
+  // 6, 7. Evening and morning change the reflections and the sun's shadows.
+  if (TextoHorario->text.find("17:30") != std::string::npos) {
+    setReflections(NoiteCube);
+    DirectionalLightSol->shadows = "none";
+  }
+  if (TextoHorario->text.find("06:30") != std::string::npos) {
+    setReflections(DiaCube);
+    DirectionalLightSol->shadows = "soft";
+  }
+  // 8. Fuel on the HUD: the tank holds 100 litres, so litres read as per cent.
+  CurrentFuel = car.fuelLevel;
+  Barra_Combustivel->fillAmount = car.fuelLevel / 100.0f;
+  TextoFuel->text = wholeNumber(car.fuelLevel) + " %";
+  // 9. Speed on the HUD and the dashboard.
+  const std::string speedText = wholeNumber(speed);
+  for (auto& t : Velocidades)
+    if (t) t->text = speedText;
+  // 10. A bought wheel set replaces the standard wheels.
+  RodaEsportiva1();
+  RodaEsportiva2();
+  Orbital();
+  BBS();
+}
+
+void Vehicle_Functions::AtivaGPSMenu() {
+  show(CanvasGPS, true);
+  show(CameraGPS, true);
+  CameraGPS->transform().setPosition(PosCamera);
+}
+
+void Vehicle_Functions::CombustivelEmergencialVeiculoPago() {
+  Controlador->fuelLevel += kEmergencyLitres;
+  show(CombustivelEmergencial, false);
+  DataGame::Result -= kEmergencyPrice;
+}
+
+void Vehicle_Functions::CombustivelEmergencialVeiculoADS() {
+  Controlador->fuelLevel += kEmergencyLitres;
+  show(CombustivelEmergencial, false);
+}
+
+void Vehicle_Functions::AbreOficina() {
+  show(CanvasDesejaOficina, false);
+  show(IconeOficina, false);
+  show(CameraVeiculo, false);
+  show(CamOficina, true);
+  show(PersonOficina, true);
+  show(CanvasVeiculo, false);
+  Person->setEnabled(false);
+  show(Oficina, true);
+}
+
+void Vehicle_Functions::AtivaDesativaMotorista() { toggle(PersonagemInterno); }
+
+vg::TrafficManager* Vehicle_Functions::trafficManager() const {
+  vg::TrafficManager* m = manager_.get();
+  return m && m->isActiveAndEnabled() ? m : nullptr;
+}
+
+void Vehicle_Functions::SairVeiculo() {
+  if (vg::TrafficManager* m = trafficManager()) m->setCameraTarget(Personagem.get());
+  Traffic->player = Personagem;
+  show(CanvasPerson, true);
+  show(CanvasVeiculo, false);
+  show(CameraVeiculo, false);
+  show(Personagem, true);
+  Person->setEnabled(false);
+  const vg::Vec3 at = PositionVehicle->transform().position();
+  if (auto* walker = Personagem->getComponent<vg::Character>()) walker->placeAt(at);
+  else Personagem->transform().setPosition(at);
+  // The parked car no longer answers the player's keys: they walk the character now.
+  if (Controlador->usePlayerInput) {
+    Controlador->usePlayerInput = false;
+    tookPlayerInput_ = true;
+  }
+}
+
+void Vehicle_Functions::EntrarVeiculo() {
+  if (vg::TrafficManager* m = trafficManager()) m->setCameraTarget(Veiculo.get());
+  Traffic->player = vg::ObjectRef(&Controlador->gameObject());
+  show(CanvasVeiculo, true);
+  show(CameraVeiculo, true);
+  Person->setEnabled(true);
+  show(Personagem, false);
+  if (tookPlayerInput_) {
+    Controlador->usePlayerInput = true;
+    tookPlayerInput_ = false;
+  }
+}
+
+void Vehicle_Functions::AbreVidros() {
+  toggle(VidrosAbertos);
+  toggle(VidrosFechados);
+}
+
+void Vehicle_Functions::BuzinaSound() { Buzina->play(); }
+
+void Vehicle_Functions::AbreClima() { show(CanvasClima, true); }
+
+struct Vehicle_Functions::Look {
+  const std::string Vehicle_Functions::*cubeMap;
+  bool day;  // day light and day ambience on, night light, night lights and night ambience off
+  vg::Ref<vg::Material> Vehicle_Functions::*sky;
+  vg::Color Vehicle_Functions::*fog;
+  float fogDensity;
+  vg::Color ambient;
+  vg::Color Vehicle_Functions::*iconTint;
+};
+
+void Vehicle_Functions::applyLook(const Look& look) {
+  setReflections(this->*look.cubeMap);
+  DiaLuz->setEnabled(look.day);
+  NoiteLuz->setEnabled(!look.day);
+  show(LuzesNight, !look.day);
+  vg::RenderSettings& render = services().render;
+  render.skybox = this->*look.sky;
+  render.fogColor = this->*look.fog;
+  render.fogMode = "exponential";
+  render.fogDensity = look.fogDensity;
+  render.ambientLight = look.ambient;
+  for (vg::Ref<vg::Image>* icon : {&BarraFome, &Fome, &Celular, &EntraVeiculo, &EntraVeiculoAutoEscola,
+                                   &EntraVeiculoCaminhao, &EntraVeiculoOnibus, &EntraVeiculoViatura})
+    (*icon)->color = this->*look.iconTint;
+  show(SomDia, look.day);
+  show(SomNoite, !look.day);
+}
+
+void Vehicle_Functions::AtivouDia() {
+  static const Look kDay{&Vehicle_Functions::DiaCube, true, &Vehicle_Functions::Dia, &Vehicle_Functions::DiaFog,
+                         0.002f, vg::Color{183 / 255.0f, 151 / 255.0f, 141 / 255.0f, 0},
+                         &Vehicle_Functions::BotaoPreto};
+  applyLook(kDay);
+}
+
+void Vehicle_Functions::AtivouNoite() {
+  static const Look kNight{&Vehicle_Functions::NoiteCube, false, &Vehicle_Functions::Noite,
+                           &Vehicle_Functions::NoiteFog, 0.004f,
+                           vg::Color{68 / 255.0f, 68 / 255.0f, 68 / 255.0f, 0}, &Vehicle_Functions::BotaoBranco};
+  applyLook(kNight);
+}
+
+void Vehicle_Functions::setReflections(const std::string& cubeMap) {
+  for (auto* probe : {&ReflexoVeh, &ReflexoAutoEscola, &ReflexoOnibus, &ReflexoViatura, &ReflexoCaminhao})
+    (*probe)->bakedTexture = cubeMap;
+}
+
+void Vehicle_Functions::SaveFuel() { store().setFloat(NomeParaSalvar, Controlador->fuelLevel); }
+
+void Vehicle_Functions::hideOriginalWheelsUnder(const vg::ObjectRef& wheelSet) {
+  if (!wheelSet->activeInHierarchy()) return;
+  for (const auto& wheel : RodasOriginais)
+    if (wheel) wheel->setActive(false);
+}
+
+void Vehicle_Functions::RodaEsportiva1() { hideOriginalWheelsUnder(RodaEsp1); }
+void Vehicle_Functions::RodaEsportiva2() { hideOriginalWheelsUnder(RodaEsp2); }
+void Vehicle_Functions::Orbital() { hideOriginalWheelsUnder(RodaOrbit); }
+void Vehicle_Functions::BBS() { hideOriginalWheelsUnder(RodaBBS); }
+
+vg::Sequence Vehicle_Functions::DesativaSkin() {
+  show(ParteSkins, true);
+  co_await vg::Wait(5.0f);
+  show(ParteSkins, false);
+}
+
+}  // namespace game

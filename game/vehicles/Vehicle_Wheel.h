@@ -1,0 +1,26 @@
+#pragma once
+// A muddy stretch: the player's car that drives in comes out with dirty wheels, until the
+// next start of the car puts the clean texture back.
+#include <string>
+
+#include "game/platform/Component.h"
+#include "game/platform/render/Rendering.h"
+
+namespace game {
+
+class Vehicle_Wheel : public vg::Component {
+  VG_COMPONENT(Vehicle_Wheel)
+ public:
+  std::string RodaSuja;
+  vg::Ref<vg::Material> Roda;
+  bool ToDentro = false;
+
+  void fields(vg::FieldVisitor& v) override {
+    v.field("RodaSuja", RodaSuja);
+    v.field("Roda", Roda, vg::Need::Required);
+    v.field("ToDentro", ToDentro);
+  }
+  void onTriggerEnter(vg::Collider& other) override;
+};
+
+}  // namespace game
