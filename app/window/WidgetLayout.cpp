@@ -73,8 +73,13 @@ std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth,
 }
 
 vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
-  for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (it->button && it->rect.contains(p)) return it->button;
+  // The topmost widget that takes clicks decides: a button, or an image that blocks them
+  // (a full-screen panel keeps clicks from the HUD below it).
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->rect.contains(p)) continue;
+    if (it->button) return it->button;
+    if (it->image && it->image->raycastTarget) return nullptr;
+  }
   return nullptr;
 }
 

@@ -48,7 +48,8 @@ struct WidgetItem {
 // creation order), and within a canvas each object before its children.
 std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth, float windowHeight);
 
-// The button drawn on top under `p`, if any; one that cannot be pressed still takes the click.
+// The button drawn on top under `p`, if any; one that cannot be pressed still takes the click,
+// and an image that takes clicks hides the buttons below it.
 vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p);
 
 }  // namespace app

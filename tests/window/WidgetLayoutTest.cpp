@@ -189,4 +189,17 @@ TEST_F(LayoutWidgets, TheButtonOnTopTakesTheClick) {
             at("Front/Cover").getComponent<vg::Button>());
 }
 
+TEST_F(LayoutWidgets, APanelOverAButtonKeepsItsClicks) {
+  at("Front").setActive(false);
+  // Own (an image of the nested canvas, drawn after Group) covers the middle of the screen.
+  auto* own = at("Hud/Nested/Own").getComponent<vg::RectTransform>();
+  own->anchorMin = {0, 0};
+  own->anchorMax = {1, 1};
+  own->sizeDelta = {0, 0};
+  EXPECT_EQ(app::buttonAt(app::layoutWidgets(world, 1280, 720), {275, 530}), nullptr);
+  at("Hud/Nested/Own").getComponent<vg::Image>()->raycastTarget = false;
+  EXPECT_EQ(app::buttonAt(app::layoutWidgets(world, 1280, 720), {275, 530}),
+            at("Hud/Group/Inner").getComponent<vg::Button>());
+}
+
 }  // namespace
