@@ -41,6 +41,8 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
   // Bottom right: the corner the game's screens leave free.
   ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 10, io.DisplaySize.y - 10), ImGuiCond_FirstUseEver, ImVec2(1, 1));
   ImGui::SetNextWindowSize(ImVec2(400, 0), ImGuiCond_FirstUseEver);
+  // Folded at first: it opens on a click and then covers none of the game's buttons unasked.
+  ImGui::SetNextWindowCollapsed(true, ImGuiCond_FirstUseEver);
   if (!ImGui::Begin("VIAGORA", nullptr, ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings)) {
     ImGui::End();
     return result;

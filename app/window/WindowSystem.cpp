@@ -73,9 +73,11 @@ void WindowSystem::loadFonts(vg::Log& log) {
   ImGuiIO& io = ImGui::GetIO();
   std::error_code ec;
   if (std::filesystem::exists(kFontFile, ec)) {
-    const ImWchar* latin1 = io.Fonts->GetGlyphRangesDefault();
-    ImFont* menu = io.Fonts->AddFontFromFileTTF(kFontFile, kMenuFontSize, nullptr, latin1);
-    widgetFont_ = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontSize, nullptr, latin1);
+    // Latin-1 for the game's Portuguese, plus the arrows and triangles of the driving
+    // controls and other on-screen buttons.
+    static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
+    ImFont* menu = io.Fonts->AddFontFromFileTTF(kFontFile, kMenuFontSize, nullptr, kRanges);
+    widgetFont_ = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontSize, nullptr, kRanges);
     if (menu && widgetFont_) return;
   }
   log.warning(std::string("no ") + kFontFile + ": accented letters will not show (install fonts-dejavu-core)");
