@@ -1,0 +1,50 @@
+// The default city as it stands: the cost of one frame with the player's car driving (every
+// per-frame, fixed and late step of the game and the engine, headless), and of starting it.
+#include <benchmark/benchmark.h>
+
+#include "app/session/Session.h"
+#include "game/platform/GameObject.h"
+#include "game/platform/ui/Widgets.h"
+#include "game/platform/vehicle/VehicleController.h"
+
+namespace {
+
+void BM_CityFrame(benchmark::State& state) {
+  app::SessionOptions options;
+  options.assets = VIAGORA_SOURCE_ASSETS;
+  options.startScene = "Cidade";
+  app::Session session(options);
+  session.start();
+  for (int i = 0; i < 3; ++i) session.frame(1.0f / 60.0f);
+  // Leave the start screen the way a player does, when the city has one.
+  if (vg::GameObject* start = session.world().findByPath("TelaSpawn/Garagem"))
+    if (auto* b = start->getComponent<vg::Button>()) b->press();
+  if (vg::GameObject* car = session.world().findByPath("CarroJogador"))
+    if (auto* v = car->getComponent<vg::VehicleController>()) {
+      v->throttleInput = 0.6f;
+      v->steerInput = 0.2f;
+      v->consumeFuel = false;
+    }
+  for (int i = 0; i < 60; ++i) session.frame(1.0f / 60.0f);
+  for (auto _ : state) session.frame(1.0f / 60.0f);
+  state.counters["objects"] = static_cast<double>(session.world().objects().size());
+}
+BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the city's first frame: every scene file checked, the city built and
+// woken, as the game starts.
+void BM_CityStart(benchmark::State& state) {
+  for (auto _ : state) {
+    app::SessionOptions options;
+    options.assets = VIAGORA_SOURCE_ASSETS;
+    options.startScene = "Cidade";
+    app::Session session(options);
+    session.start();
+    session.frame(1.0f / 60.0f);
+  }
+}
+BENCHMARK(BM_CityStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
