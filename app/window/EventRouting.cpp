@@ -4,6 +4,8 @@
 
 #include "app/window/KeyMap.h"
 #include "app/window/WidgetLayout.h"
+#include "game/platform/GameObject.h"
+#include "game/platform/vehicle/VehicleCamera.h"
 
 namespace app {
 
@@ -54,6 +56,8 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         releaseAllKeys(c.input);
+        if (!heldVirtualKey_.empty()) c.input.releaseVirtual(heldVirtualKey_);
+        heldVirtualKey_.clear();
         clicking_ = false;
         dragButtons_ = 0;
       }
@@ -82,11 +86,18 @@ void EventRouting::handleKey(const SDL_KeyboardEvent& e, const Context& c) {
 void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context& c) {
   if (c.menuWantsMouse) return;
   const ScreenPoint at{static_cast<float>(e.x), static_cast<float>(e.y)};
-  if (e.button == SDL_BUTTON_LEFT &&
-      buttonAt(layoutWidgets(c.world, c.width, c.height), at)) {
-    clicking_ = true;
-    clickDown_ = at;
-    return;
+  if (e.button == SDL_BUTTON_LEFT) {
+    if (vg::Button* b = buttonAt(layoutWidgets(c.world, c.width, c.height), at)) {
+      clicking_ = true;
+      clickDown_ = at;
+      // An on-screen pedal or indicator holds its virtual key while the mouse is down on it.
+      if (auto* vk = b->gameObject().getComponent<vg::VirtualKeyButton>();
+          vk && !vk->key.empty() && b->isActiveAndEnabled() && b->interactable) {
+        heldVirtualKey_ = vk->key;
+        c.input.pressVirtual(heldVirtualKey_);
+      }
+      return;
+    }
   }
   dragButtons_ |= bit(e.button);
 }
@@ -95,6 +106,10 @@ void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& 
   dragButtons_ &= ~bit(e.button);
   if (e.button != SDL_BUTTON_LEFT || !clicking_) return;
   clicking_ = false;
+  if (!heldVirtualKey_.empty()) {
+    c.input.releaseVirtual(heldVirtualKey_);
+    heldVirtualKey_.clear();
+  }
   const auto items = layoutWidgets(c.world, c.width, c.height);
   vg::Button* down = buttonAt(items, clickDown_);
   if (down && down == buttonAt(items, {static_cast<float>(e.x), static_cast<float>(e.y)})) down->press();

@@ -4,6 +4,8 @@
 // over the mouse (and over the keyboard while it is typing).
 #include <SDL_events.h>
 
+#include <string>
+
 #include "app/window/TopDownCamera.h"
 #include "game/platform/Input.h"
 #include "game/platform/World.h"
@@ -31,6 +33,7 @@ class EventRouting {
   bool clicking_ = false;
   ScreenPoint clickDown_;
   int dragButtons_ = 0;  // mouse buttons held down that move the map
+  std::string heldVirtualKey_;  // the on-screen key the mouse holds down, if any
 };
 
 // Lets go of every held key, as when the window loses the keyboard mid-press.

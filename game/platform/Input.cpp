@@ -89,14 +89,15 @@ void Input::endFrame() {
 float Input::axis(std::string_view name) const {
   for (const auto& [n, v] : axisOverrides_)
     if (n == name && v != 0) return v;
-  auto pair = [this](Key neg1, Key neg2, Key pos1, Key pos2) {
+  // The keyboard's letters and arrows, and the on-screen keys named like the letters.
+  auto pair = [this](Key neg1, Key neg2, const char* negVirtual, Key pos1, Key pos2, const char* posVirtual) {
     float v = 0;
-    if (key(pos1) || key(pos2)) v += 1;
-    if (key(neg1) || key(neg2)) v -= 1;
+    if (key(pos1) || key(pos2) || virtualKey(posVirtual)) v += 1;
+    if (key(neg1) || key(neg2) || virtualKey(negVirtual)) v -= 1;
     return v;
   };
-  if (name == "Horizontal") return pair(Key::A, Key::Left, Key::D, Key::Right);
-  if (name == "Vertical") return pair(Key::S, Key::Down, Key::W, Key::Up);
+  if (name == "Horizontal") return pair(Key::A, Key::Left, "A", Key::D, Key::Right, "D");
+  if (name == "Vertical") return pair(Key::S, Key::Down, "S", Key::W, Key::Up, "W");
   return 0;
 }
 

@@ -48,7 +48,8 @@ class Input {
   bool keyDown(Key k) const { return down_[index(k)]; }
   bool key(Key k) const { return held_[index(k)]; }
   bool keyUp(Key k) const { return up_[index(k)]; }
-  // "Horizontal" (A/D, Left/Right), "Vertical" (W/S, Up/Down), or an override.
+  // "Horizontal" (A/D, Left/Right, virtual A/D), "Vertical" (W/S, Up/Down, virtual W/S), or
+  // an override.
   float axis(std::string_view name) const;
   const std::vector<Touch>& touches() const { return touches_; }
   bool virtualKeyDown(std::string_view name) const;

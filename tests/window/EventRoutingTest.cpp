@@ -23,6 +23,12 @@ class EventRoutingTest : public WindowFixture {
           - {type: RectTransform, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1],
              anchoredPosition: [20, -70], sizeDelta: [200, 40]}
           - {type: Button}
+      - name: Pedal
+        components:
+          - {type: RectTransform, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0],
+             anchoredPosition: [20, 20], sizeDelta: [100, 100]}
+          - {type: Button}
+          - {type: VirtualKeyButton, key: W}
 )");
   }
   app::EventRouting::Context context(bool menuWantsMouse = false, bool menuWantsKeyboard = false) {
@@ -141,6 +147,21 @@ TEST_F(EventRoutingTest, LosingTheFocusLetsGoOfEveryHeldKey) {
   EXPECT_FALSE(in.key(vg::Key::W));
   EXPECT_FALSE(in.key(vg::Key::LeftShift));
   EXPECT_EQ(in.axis("Vertical"), 0);
+}
+
+TEST_F(EventRoutingTest, OnScreenKeysAreHeldWhileTheMouseIsDownOnThem) {
+  vg::Input& in = services.input;
+  mouse(SDL_MOUSEBUTTONDOWN, 50, 650);
+  EXPECT_TRUE(in.virtualKey("W"));
+  EXPECT_EQ(in.axis("Vertical"), 1) << "the pedal drives like the key";
+  mouse(SDL_MOUSEBUTTONUP, 50, 650);
+  EXPECT_FALSE(in.virtualKey("W"));
+  EXPECT_EQ(in.axis("Vertical"), 0);
+  // Keyboard letters work the virtual keys of the same name.
+  key(SDL_KEYDOWN, SDLK_q);
+  EXPECT_TRUE(in.virtualKeyDown("Q"));
+  key(SDL_KEYUP, SDLK_q);
+  EXPECT_FALSE(in.virtualKey("Q"));
 }
 
 }  // namespace
