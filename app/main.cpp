@@ -60,13 +60,6 @@ int main(int argc, char** argv) {
 #endif
   CLI11_PARSE(cli, argc, argv);
 
-  app::SessionOptions options;
-  options.assets = assets.empty() ? findAssets(argv[0]) : std::filesystem::path(assets);
-  if (!memory) options.save = save.empty() ? vg::defaultSavePath() : std::filesystem::path(save);
-  if (!scene.empty()) options.startScene = scene;
-  options.seed = seed;
-  app::installStopSignals();
-
   const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!script.empty()) headless = true;
 #ifndef VIAGORA_HAS_WINDOW
@@ -76,6 +69,16 @@ int main(int argc, char** argv) {
     std::cout << "no display: playing the demo session headless\n";
     headless = true;
   }
+  // The demo plays a first launch: unless told where, it uses a save of its own in memory
+  // and never touches the player's.
+  if (headless && script.empty() && save.empty()) memory = true;
+
+  app::SessionOptions options;
+  options.assets = assets.empty() ? findAssets(argv[0]) : std::filesystem::path(assets);
+  if (!memory) options.save = save.empty() ? vg::defaultSavePath() : std::filesystem::path(save);
+  if (!scene.empty()) options.startScene = scene;
+  options.seed = seed;
+  app::installStopSignals();
 
   try {
     app::Session session(options);
