@@ -286,8 +286,7 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
   ensureStarted();
   session_.shutdown();
   session_.log().setSink({});
-  out_ << "passed: " << name << " (" << commands.size() << " commands, " << session_.services().time.frameCount
-       << " frames)\n";
+  out_ << "passed: " << name << " (" << commands.size() << " commands, " << framesRun_ << " frames)\n";
   return kPassed;
 }
 
@@ -300,6 +299,7 @@ void ScriptRunner::runFrames(long n) {
   for (long i = 0; i < n; ++i) {
     if (stopRequested()) throw Failure{kInterrupted, "interrupted; the save was written"};
     session_.frame(dt);
+    ++framesRun_;
     // A tap holds its key for exactly one frame.
     for (vg::Key k : tapKeys_) session_.services().input.release(k);
     for (const auto& v : tapVirtual_) session_.services().input.releaseVirtual(v);

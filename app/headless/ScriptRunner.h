@@ -55,6 +55,7 @@ class ScriptRunner {
   std::ostream& out_;
   int fps_;
   std::string name_;
+  long framesRun_ = 0;  // over the whole script, across restarts
   std::vector<vg::Key> tapKeys_;
   std::vector<std::string> tapVirtual_;
 };
