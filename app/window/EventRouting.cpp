@@ -44,6 +44,8 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
       break;
     case SDL_MOUSEMOTION:
       if (dragButtons_) c.camera.drag(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+      if (touching_) touch(c, e.motion.x, e.motion.y, vg::Touch::Phase::Moved,
+                           {static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
       break;
     case SDL_MOUSEWHEEL:
       if (!c.menuWantsMouse) {
@@ -83,9 +85,29 @@ void EventRouting::handleKey(const SDL_KeyboardEvent& e, const Context& c) {
   if (!virtualKey.empty()) c.input.pressVirtual(virtualKey);
 }
 
+// The left mouse button is the first finger: games that read touches (the orbit camera)
+// see it, with the over-UI test answered by the widgets under it.
+void EventRouting::touch(const Context& c, int x, int y, vg::Touch::Phase phase, vg::Vec2 delta) {
+  vg::Touch t;
+  t.fingerId = 0;
+  t.position = {static_cast<float>(x), c.height - static_cast<float>(y)};  // from the bottom left
+  t.deltaPosition = delta;
+  t.phase = phase;
+  if (phase == vg::Touch::Phase::Began) {
+    touchOverUi_ = overWidget(layoutWidgets(c.world, c.width, c.height),
+                              {static_cast<float>(x), static_cast<float>(y)});
+  }
+  t.overUi = touchOverUi_;
+  c.input.updateTouch(t);
+}
+
 void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context& c) {
   if (c.menuWantsMouse) return;
   const ScreenPoint at{static_cast<float>(e.x), static_cast<float>(e.y)};
+  if (e.button == SDL_BUTTON_LEFT) {
+    touching_ = true;
+    touch(c, e.x, e.y, vg::Touch::Phase::Began, {});
+  }
   if (e.button == SDL_BUTTON_LEFT) {
     if (vg::Button* b = buttonAt(layoutWidgets(c.world, c.width, c.height), at)) {
       clicking_ = true;
@@ -104,6 +126,10 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
 
 void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& c) {
   dragButtons_ &= ~bit(e.button);
+  if (e.button == SDL_BUTTON_LEFT && touching_) {
+    touching_ = false;
+    touch(c, e.x, e.y, vg::Touch::Phase::Ended, {});
+  }
   if (e.button != SDL_BUTTON_LEFT || !clicking_) return;
   clicking_ = false;
   if (!heldVirtualKey_.empty()) {

@@ -27,6 +27,7 @@ class EventRouting {
   void handleKey(const SDL_KeyboardEvent& e, const Context& c);
   void handleButtonDown(const SDL_MouseButtonEvent& e, const Context& c);
   void handleButtonUp(const SDL_MouseButtonEvent& e, const Context& c);
+  void touch(const Context& c, int x, int y, vg::Touch::Phase phase, vg::Vec2 delta);
 
   // A click presses the button when it goes down and comes up over the same one. Only where
   // it went down is kept: the button may be gone by the time it comes up.
@@ -34,6 +35,8 @@ class EventRouting {
   ScreenPoint clickDown_;
   int dragButtons_ = 0;  // mouse buttons held down that move the map
   std::string heldVirtualKey_;  // the on-screen key the mouse holds down, if any
+  bool touching_ = false;       // the left button is down: finger 0 touches the screen
+  bool touchOverUi_ = false;    // where that touch began
 };
 
 // Lets go of every held key, as when the window loses the keyboard mid-press.

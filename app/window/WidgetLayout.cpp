@@ -83,4 +83,10 @@ vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
   return nullptr;
 }
 
+bool overWidget(const std::vector<WidgetItem>& items, ScreenPoint p) {
+  for (const WidgetItem& it : items)
+    if (it.rect.contains(p) && (it.button || (it.image && it.image->raycastTarget))) return true;
+  return false;
+}
+
 }  // namespace app

@@ -51,5 +51,8 @@ std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth,
 // The button drawn on top under `p`, if any; one that cannot be pressed still takes the click,
 // and an image that takes clicks hides the buttons below it.
 vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p);
+// Whether a widget that takes clicks (a button or an image) is under `p`: the over-UI test
+// of a touch.
+bool overWidget(const std::vector<WidgetItem>& items, ScreenPoint p);
 
 }  // namespace app

@@ -75,6 +75,20 @@ void Input::setAxisOverride(std::string_view axisName, float value) {
   axisOverrides_.emplace_back(std::string(axisName), value);
 }
 
+void Input::updateTouch(const Touch& touch) {
+  for (Touch& t : touches_) {
+    if (t.fingerId != touch.fingerId) continue;
+    const Vec2 delta = t.deltaPosition + touch.deltaPosition;
+    // A touch that began this frame stays "began" until the frame has seen it.
+    const Touch::Phase phase = t.phase == Touch::Phase::Began && touch.phase == Touch::Phase::Moved ? t.phase : touch.phase;
+    t = touch;
+    t.deltaPosition = delta;
+    t.phase = phase;
+    return;
+  }
+  touches_.push_back(touch);
+}
+
 void Input::endFrame() {
   down_.fill(false);
   up_.fill(false);

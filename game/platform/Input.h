@@ -40,6 +40,8 @@ class Input {
   void pressVirtual(std::string_view name);
   void releaseVirtual(std::string_view name);
   void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  // Adds the touch, or updates the one with its finger; its delta adds up within a frame.
+  void updateTouch(const Touch& touch);
   // Virtual joysticks and other analogue sources of a named axis, in [-1, 1].
   void setAxisOverride(std::string_view axis, float value);
   void endFrame();

@@ -164,4 +164,33 @@ TEST_F(EventRoutingTest, OnScreenKeysAreHeldWhileTheMouseIsDownOnThem) {
   EXPECT_FALSE(in.virtualKey("Q"));
 }
 
+TEST_F(EventRoutingTest, TheLeftButtonIsTheFirstFingerWithItsOverUiTest) {
+  vg::Input& in = services.input;
+  mouse(SDL_MOUSEBUTTONDOWN, 600, 400);
+  ASSERT_EQ(in.touches().size(), 1u);
+  EXPECT_EQ(in.touches()[0].phase, vg::Touch::Phase::Began);
+  EXPECT_FALSE(in.touches()[0].overUi);
+  EXPECT_FLOAT_EQ(in.touches()[0].position.y, 320) << "touches count from the bottom left";
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 610;
+  e.motion.y = 395;
+  e.motion.xrel = 10;
+  e.motion.yrel = -5;
+  routing.handle(e, context());
+  EXPECT_EQ(in.touches()[0].phase, vg::Touch::Phase::Began) << "the frame has not seen it yet";
+  in.endFrame();
+  routing.handle(e, context());
+  EXPECT_EQ(in.touches()[0].phase, vg::Touch::Phase::Moved);
+  EXPECT_FLOAT_EQ(in.touches()[0].deltaPosition.x, 10);
+  EXPECT_FLOAT_EQ(in.touches()[0].deltaPosition.y, 5);
+  mouse(SDL_MOUSEBUTTONUP, 610, 395);
+  EXPECT_EQ(in.touches()[0].phase, vg::Touch::Phase::Ended);
+  in.endFrame();
+  EXPECT_TRUE(in.touches().empty());
+  // Over a button the touch is over the user interface.
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+  EXPECT_TRUE(in.touches()[0].overUi);
+}
+
 }  // namespace
