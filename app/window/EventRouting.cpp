@@ -138,7 +138,9 @@ void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& 
   }
   const auto items = layoutWidgets(c.world, c.width, c.height);
   vg::Button* down = buttonAt(items, clickDown_);
-  if (down && down == buttonAt(items, {static_cast<float>(e.x), static_cast<float>(e.y)})) down->press();
+  if (down && down == buttonAt(items, {static_cast<float>(e.x), static_cast<float>(e.y)}) && down->press() &&
+      onPress_)
+    onPress_(*down);
 }
 
 }  // namespace app

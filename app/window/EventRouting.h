@@ -4,11 +4,13 @@
 // over the mouse (and over the keyboard while it is typing).
 #include <SDL_events.h>
 
+#include <functional>
 #include <string>
 
 #include "app/window/TopDownCamera.h"
 #include "game/platform/Input.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/Widgets.h"
 
 namespace app {
 
@@ -22,6 +24,8 @@ class EventRouting {
     bool menuWantsMouse, menuWantsKeyboard;
   };
   void handle(const SDL_Event& e, const Context& c);
+  // Told of every button a click pressed (the session recorder listens).
+  void onPress(std::function<void(vg::Button&)> listener) { onPress_ = std::move(listener); }
 
  private:
   void handleKey(const SDL_KeyboardEvent& e, const Context& c);
@@ -35,6 +39,7 @@ class EventRouting {
   ScreenPoint clickDown_;
   int dragButtons_ = 0;  // mouse buttons held down that move the map
   std::string heldVirtualKey_;  // the on-screen key the mouse holds down, if any
+  std::function<void(vg::Button&)> onPress_;
   bool touching_ = false;       // the left button is down: finger 0 touches the screen
   bool touchOverUi_ = false;    // where that touch began
 };

@@ -3,8 +3,11 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "app/session/Recorder.h"
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
 #include "app/window/EventRouting.h"
@@ -25,6 +28,8 @@ constexpr int kScreenshotFrames = 5;
 // A long stall (a dragged window, a breakpoint) counts as this much game time at most, so
 // the game does not leap ahead.
 constexpr float kMaxFrameSeconds = 0.1f;
+// The headless runner's default frame time, which a recorded session keeps to.
+constexpr float kRecordedFrameSeconds = 1.0f / 60.0f;
 
 class FrameClock {
  public:
@@ -62,6 +67,19 @@ int runWindow(Session& session, const WindowOptions& options) {
   int exitCode = 0;
   bool running = true;
 
+  std::ofstream recordFile;
+  std::optional<SessionRecorder> recorder;
+  if (!options.record.empty()) {
+    recordFile.open(options.record, std::ios::binary | std::ios::trunc);
+    if (!recordFile) {
+      std::cerr << "error: cannot write the recording " << options.record << "\n";
+      return 1;
+    }
+    recorder.emplace(recordFile);
+    recorder->begin(session);
+    routing.onPress([&recorder](vg::Button& b) { recorder->pressed(b); });
+  }
+
   for (int frame = 0; running; ++frame) {
     // The session's services and world are looked up every frame: a restart replaces them.
     vg::Services& services = session.services();
@@ -80,7 +98,15 @@ int runWindow(Session& session, const WindowOptions& options) {
     }
     if (!running || stopRequested() || services.app.quitRequested) break;
 
-    session.frame(clock.tick());
+    if (recorder) {
+      // A recorded session runs on the headless frame time, so its replay is the same game.
+      recorder->beforeFrame(services.input, services.network);
+      clock.tick();
+      session.frame(kRecordedFrameSeconds);
+      recorder->frameDone();
+    } else {
+      session.frame(clock.tick());
+    }
 
     system.beginFrame();
     camera.setViewport(ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
@@ -107,6 +133,7 @@ int runWindow(Session& session, const WindowOptions& options) {
     clock.pace(session.services().app.targetFrameRate);
   }
 
+  if (recorder) recorder->end();
   session.shutdown();
   return exitCode;
 }

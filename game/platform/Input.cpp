@@ -115,6 +115,12 @@ float Input::axis(std::string_view name) const {
   return 0;
 }
 
+std::vector<std::string> Input::virtualKeyNames() const {
+  std::vector<std::string> out;
+  for (const Virtual& v : virtuals_) out.push_back(v.name);
+  return out;
+}
+
 bool Input::virtualKeyDown(std::string_view name) const {
   const Virtual* v = findVirtual(name);
   return v && v->down;

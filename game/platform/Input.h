@@ -57,6 +57,8 @@ class Input {
   bool virtualKeyDown(std::string_view name) const;
   bool virtualKey(std::string_view name) const;
   bool virtualKeyUp(std::string_view name) const;
+  // Every virtual key seen so far, in the order first seen.
+  std::vector<std::string> virtualKeyNames() const;
 
  private:
   struct Virtual {
