@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "game/platform/Reflection.h"
@@ -39,8 +40,9 @@ class Session {
   // Commits what is pending; the store's file is then complete.
   void shutdown();
 
-  vg::World& world() { return *world_; }
-  vg::Services& services() { return *services_; }
+  // The world and its services exist from start() on; a restart replaces them.
+  vg::World& world() { return requireStarted(world_); }
+  vg::Services& services() { return requireStarted(services_); }
   vg::KeyValueStore& store() {
     openStore();
     return *store_;
@@ -51,6 +53,11 @@ class Session {
 
  private:
   void checkAllScenes();
+  template <class T>
+  static T& requireStarted(const std::unique_ptr<T>& p) {
+    if (!p) throw std::logic_error("the session has not started yet");
+    return *p;
+  }
 
   SessionOptions options_;
   vg::ClassRegistry registry_;
