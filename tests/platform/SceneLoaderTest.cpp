@@ -41,6 +41,16 @@ TEST_F(SceneLoaderTest, ABrokenSceneIsRefusedNamingFileLineObjectAndField) {
         bogus: 3
 )",
        {"test.yaml:6:", "object \"A\"", "component Probe", "field \"bogus\"", "no such field"}},
+      {"unknown field with its value on the lines below: the key's line",
+       R"(objects:
+  - name: A
+    components:
+      - type: Probe
+        bogus:
+          - 1
+          - 2
+)",
+       {"test.yaml:5:", "field \"bogus\"", "no such field"}},
       {"a word for a number",
        R"(objects:
   - name: A

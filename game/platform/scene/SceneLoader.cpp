@@ -37,16 +37,23 @@ struct Place {
 
 int lineOf(const YAML::Node& n) { return n.Mark().line + 1; }
 
+// A key of a map, its value, and the line of the key (a block value starts below it).
+struct Entry {
+  std::string key;
+  YAML::Node value;
+  int keyLine;
+};
+
 // Keys of a map in order, refusing duplicates (YAML accepts them silently).
-std::vector<std::pair<std::string, YAML::Node>> entries(const YAML::Node& map, Place at) {
-  std::vector<std::pair<std::string, YAML::Node>> out;
+std::vector<Entry> entries(const YAML::Node& map, Place at) {
+  std::vector<Entry> out;
   std::set<std::string> seen;
   for (auto it = map.begin(); it != map.end(); ++it) {
     at.line = lineOf(it->first);
     if (!it->first.IsScalar()) fail(at, "a key must be a plain word");
     std::string key = it->first.as<std::string>();
     if (!seen.insert(key).second) fail(at, "\"" + key + "\" is given twice");
-    out.emplace_back(std::move(key), it->second);
+    out.push_back({std::move(key), it->second, at.line});
   }
   return out;
 }
@@ -82,7 +89,7 @@ class Builder;
 // Applies one component's YAML fields through its field list.
 class FieldReader final : public FieldVisitor {
  public:
-  FieldReader(Builder& b, GameObject& holder, std::vector<std::pair<std::string, YAML::Node>> values, Place at)
+  FieldReader(Builder& b, GameObject& holder, std::vector<Entry> values, Place at)
       : builder_(b), holder_(holder), values_(std::move(values)), at_(std::move(at)) {}
 
   void field(const char* name, bool& v) override {
@@ -136,16 +143,20 @@ class FieldReader final : public FieldVisitor {
   void field(const char* name, Event& v) override;
 
   void finish() {
-    for (auto& [key, node] : values_)
-      if (!used_.count(key)) fail(here(key.c_str(), node), "no such field");
+    for (const Entry& e : values_) {
+      if (used_.count(e.key)) continue;
+      Place p = here(e.key.c_str(), e.value);
+      p.line = e.keyLine;
+      fail(p, "no such field");
+    }
   }
 
  private:
   const YAML::Node* take(const char* name) {
-    for (auto& [key, node] : values_) {
-      if (key == name) {
-        used_.insert(key);
-        return &node;
+    for (Entry& e : values_) {
+      if (e.key == name) {
+        used_.insert(e.key);
+        return &e.value;
       }
     }
     return nullptr;
@@ -178,7 +189,7 @@ class FieldReader final : public FieldVisitor {
 
   Builder& builder_;
   GameObject& holder_;
-  std::vector<std::pair<std::string, YAML::Node>> values_;
+  std::vector<Entry> values_;
   std::set<std::string> used_;
   Place at_;
 };
@@ -216,7 +227,7 @@ class Builder {
     if (root.IsNull()) return std::nullopt;
     if (!root.IsMap()) fail(at, "a scene file is a map with the key \"objects\"");
     std::optional<YAML::Node> objects;
-    for (auto& [key, node] : entries(root, at)) {
+    for (auto& [key, node, keyLine] : entries(root, at)) {
       if (key == "objects") objects = node;
       else if (key == "scene") {  // a title for readers; the file name is the scene's name
       } else {
@@ -239,12 +250,12 @@ class Builder {
     at.object = parent ? parent->path() + "/?" : "?";
     if (!node.IsMap()) fail(at, "an object is a map with at least a \"name\"");
     auto keys = entries(node, at);
-    if (keys.size() == 1 && keys[0].first == "include") {
-      include(keys[0].second, parent, at);
+    if (keys.size() == 1 && keys[0].key == "include") {
+      include(keys[0].value, parent, at);
       return;
     }
     const YAML::Node* name = nullptr;
-    for (auto& [k, v] : keys)
+    for (auto& [k, v, keyLine] : keys)
       if (k == "name") name = &v;
     if (!name) fail(at, "the object has no \"name\"");
     const std::string objectName = scalar<std::string>(*name, at, "a name");
@@ -259,7 +270,7 @@ class Builder {
 
     const YAML::Node* components = nullptr;
     const YAML::Node* children = nullptr;
-    for (auto& [k, v] : keys) {
+    for (auto& [k, v, keyLine] : keys) {
       Place f = at;
       f.line = lineOf(v);
       f.field = k;
@@ -335,15 +346,15 @@ class Builder {
     auto keys = entries(node, at);
     std::string type;
     bool enabled = true;
-    std::vector<std::pair<std::string, YAML::Node>> values;
-    for (auto& [k, v] : keys) {
+    std::vector<Entry> values;
+    for (auto& [k, v, keyLine] : keys) {
       Place f = at;
       f.line = lineOf(v);
       if (k == "type") type = scalar<std::string>(v, f, "a component class name");
       else if (k == "enabled") {
         f.field = "enabled";
         enabled = scalar<bool>(v, f, "true or false");
-      } else values.emplace_back(k, v);
+      } else values.push_back({k, v, keyLine});
     }
     if (type.empty()) fail(at, "the component has no \"type\"");
     at.component = type;
@@ -477,7 +488,7 @@ void FieldReader::field(const char* name, Event& v) {
     const Place bp = here(name, b);
     if (!b.IsMap()) fail(bp, "a binding is {target: PATH, call: Class.Operation, arg: VALUE}");
     std::optional<YAML::Node> target, call, arg;
-    for (auto& [k, val] : entries(b, bp)) {
+    for (auto& [k, val, keyLine] : entries(b, bp)) {
       if (k == "target") target = val;
       else if (k == "call") call = val;
       else if (k == "arg") arg = val;
