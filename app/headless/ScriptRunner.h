@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/headless/ScriptSyntax.h"
 #include "app/session/Session.h"
 
 namespace vg {
@@ -14,19 +15,6 @@ struct Vec3;
 }  // namespace vg
 
 namespace app {
-
-struct ScriptCommand {
-  int line = 0;
-  std::vector<std::string> words;
-};
-
-// Splits and checks every line before anything runs; throws ScriptError naming the line.
-std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& name);
-
-class ScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class ScriptRunner {
  public:
