@@ -48,6 +48,16 @@ class World {
   // A path below `from` ("Dinheiro/MoneyUI").
   GameObject* findByPath(GameObject* from, std::string_view path) const;
   std::vector<GameObject*> roots() const;
+  // The first component of class T in creation order, on an object active in the hierarchy
+  // (or on any object with includeInactive).
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (T* c = o->template getComponent<T>()) return c;
+    }
+    return nullptr;
+  }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // Scenes. The first load happens at once; later ones at the end of the (next) frame.

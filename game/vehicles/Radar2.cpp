@@ -25,14 +25,7 @@ void Radar2::fields(vg::FieldVisitor& v) {
 
 void Radar2::start() {
   // The camera measures the first car in the scene: the player's own.
-  Bus = vg::Ref<vg::VehicleController>();
-  for (const auto& o : world().objects()) {
-    if (o->destroyed() || !o->activeInHierarchy()) continue;
-    if (auto* car = o->getComponent<vg::VehicleController>()) {
-      Bus = vg::Ref<vg::VehicleController>(car);
-      break;
-    }
-  }
+  Bus = vg::Ref<vg::VehicleController>(world().findObjectOfType<vg::VehicleController>());
   if (!Bus) log().warning("speed camera " + gameObject().path() + " finds no vehicle to measure");
 }
 

@@ -189,13 +189,7 @@ void Vehicle_Functions::start() {
   Roda->mainTexture = RodaLimpa;
 
   // The traffic manager of the scene, if it has one.
-  for (const auto& o : world().objects()) {
-    if (o->destroyed()) continue;
-    if (auto* m = o->getComponent<vg::TrafficManager>()) {
-      manager_ = vg::Ref<vg::TrafficManager>(m);
-      break;
-    }
-  }
+  manager_ = vg::Ref<vg::TrafficManager>(world().findObjectOfType<vg::TrafficManager>(true));
 }
 
 void Vehicle_Functions::update() {
