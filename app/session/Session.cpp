@@ -38,14 +38,17 @@ void Session::checkAllScenes() {
   vg::Services scratch(scratchStore, scratchLog);
   vg::World world(scratch, registry_);
   world.setSceneSource(vg::sceneSourceFromDirectory(dir));
-  for (const auto& f : files) world.checkScene(f.stem().string());
+  // The start scene is checked by loading it, right after.
+  for (const auto& f : files)
+    if (f.stem() != options_.startScene) world.checkScene(f.stem().string());
+  scenesChecked_ = true;
 }
 
 void Session::start() {
   const auto sceneDir = options_.assets / "scenes";
   if (!std::filesystem::exists(vg::scenePath(sceneDir, options_.startScene)))
     throw vg::SceneError("no scene named \"" + options_.startScene + "\" in " + sceneDir.string());
-  checkAllScenes();
+  if (!scenesChecked_) checkAllScenes();  // the files do not change under a restart
   openStore();
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);

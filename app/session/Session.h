@@ -65,6 +65,7 @@ class Session {
   std::unique_ptr<vg::KeyValueStore> store_;
   std::unique_ptr<vg::Services> services_;
   std::unique_ptr<vg::World> world_;
+  bool scenesChecked_ = false;
 };
 
 }  // namespace app
