@@ -35,7 +35,7 @@ void drawLog(const vg::Log& log) {
 
 }  // namespace
 
-OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName) {
+OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName, bool& follow) {
   OverlayResult result;
   const ImGuiIO& io = ImGui::GetIO();
   // Bottom right: the corner the game's screens leave free.
@@ -51,6 +51,7 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
   if (ImGui::BeginMenuBar()) {
     if (ImGui::MenuItem("Quit")) result.quit = true;
     ImGui::Checkbox("Network", &services.network.reachable);
+    ImGui::Checkbox("Follow", &follow);
     ImGui::TextDisabled("%s  frame %d  %.0f fps", sceneName.c_str(), services.time.frameCount, io.Framerate);
     ImGui::EndMenuBar();
   }

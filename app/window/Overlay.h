@@ -12,6 +12,7 @@ struct OverlayResult {
   bool quit = false;
 };
 
-OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName);
+// `follow`: whether the map follows the player (a checkbox).
+OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName, bool& follow);
 
 }  // namespace app

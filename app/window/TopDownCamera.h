@@ -1,6 +1,6 @@
 #pragma once
 // The map's view from above: world x to the right, world z up the screen. It starts over
-// the origin; the player drags it around and zooms with the wheel.
+// the origin and follows the player; dragging it around stops that, and the wheel zooms.
 #include "game/platform/Math.h"
 
 namespace app {
@@ -29,10 +29,19 @@ class TopDownCamera {
   // Wheel notches, positive to zoom in; the ground under `at` stays under it.
   void zoom(float notches, ScreenPoint at);
 
+  // The map follows the player until it is dragged away; `follow(true)` brings it back.
+  bool following() const { return following_; }
+  void follow(bool on) { following_ = on; }
+  void centreOn(vg::Vec3 world) {
+    centreX_ = world.x;
+    centreZ_ = world.z;
+  }
+
  private:
   float width_ = 1280, height_ = 720;
   float centreX_ = 0, centreZ_ = 0;
   float pixelsPerMetre_ = kDefaultPixelsPerMetre;
+  bool following_ = true;
 };
 
 }  // namespace app

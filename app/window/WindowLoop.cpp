@@ -110,12 +110,16 @@ int runWindow(Session& session, const WindowOptions& options) {
 
     system.beginFrame();
     camera.setViewport(ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
+    if (camera.following())
+      if (const vg::GameObject* focus = playerFocus(session.world())) camera.centreOn(focus->transform().position());
     ImDrawList& background = *ImGui::GetBackgroundDrawList();
     const ImVec2 size = ImGui::GetIO().DisplaySize;
     // The map first, the canvases over it, the menu over both.
     drawWorld(background, session.world(), camera, size.x, size.y);
     drawWidgets(background, system.widgetFont(), layoutWidgets(session.world(), size.x, size.y));
-    if (drawOverlay(session.services(), session.log(), session.world().sceneName()).quit) running = false;
+    bool follow = camera.following();
+    if (drawOverlay(session.services(), session.log(), session.world().sceneName(), follow).quit) running = false;
+    camera.follow(follow);
     system.render();
 
     if (frameLimit > 0 && frame + 1 >= frameLimit) {

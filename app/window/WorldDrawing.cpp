@@ -2,9 +2,13 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/platform/Physics.h"
+#include "game/platform/character/Character.h"
+#include "game/platform/vehicle/VehicleCamera.h"
+#include "game/platform/vehicle/VehicleController.h"
 #include "game/platform/ui/Widgets.h"
 
 namespace app {
@@ -18,6 +22,10 @@ constexpr ImU32 kMarker = IM_COL32(120, 200, 255, 255);
 constexpr ImU32 kRootLabel = IM_COL32(190, 205, 200, 255);
 constexpr ImU32 kSolid = IM_COL32(110, 220, 120, 255);
 constexpr ImU32 kTrigger = IM_COL32(240, 200, 70, 255);
+constexpr ImU32 kVehicle = IM_COL32(230, 90, 60, 255);
+constexpr ImU32 kVehicleFront = IM_COL32(255, 235, 200, 255);
+constexpr ImU32 kCharacter = IM_COL32(250, 250, 250, 255);
+constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
 
 // Grid lines every so many metres, coarser as the view zooms out so they stay apart.
 float gridStep(float pixelsPerMetre) {
@@ -53,7 +61,33 @@ void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& 
   }
 }
 
+// A car from above: a rectangle along its heading with its front marked.
+void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera& camera) {
+  const vg::Transform& t = o.transform();
+  vg::Vec3 fwd = t.forward();
+  fwd.y = 0;
+  fwd = fwd.normalized();
+  const vg::Vec3 right{fwd.z, 0, -fwd.x};
+  const vg::Vec3 c = t.position();
+  auto at = [&](float side, float along) {
+    const ScreenPoint p = camera.toScreen(c + right * (side * kCarHalfWidth) + fwd * (along * kCarHalfLength));
+    return ImVec2(p.x, p.y);
+  };
+  list.AddQuadFilled(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), kVehicle);
+  list.AddLine(at(-1, 0.7f), at(1, 0.7f), kVehicleFront, 2.0f);
+}
+
 }  // namespace
+
+const vg::GameObject* playerFocus(const vg::World& world) {
+  for (const auto& o : world.objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (const auto* cam = o->getComponent<vg::VehicleCamera>(); cam && cam->enabled())
+      if (const vg::GameObject* target = cam->target.get(); target && target->activeInHierarchy()) return target;
+  }
+  if (const auto* walker = world.findObjectOfType<vg::Character>()) return &walker->gameObject();
+  return nullptr;
+}
 
 void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
   drawGrid(list, camera, width, height);
@@ -64,7 +98,13 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     for (const vg::Collider* c : o->getComponents<vg::Collider>())
       if (c->enabled()) drawCollider(list, *c, camera);
     const ScreenPoint p = camera.toScreen(o->transform().position());
-    list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kMarker);
+    if (o->getComponent<vg::VehicleController>()) {
+      drawVehicle(list, *o, camera);
+    } else if (o->getComponent<vg::Character>()) {
+      list.AddCircleFilled(ImVec2(p.x, p.y), std::max(4.0f, 0.4f * camera.pixelsPerMetre()), kCharacter);
+    } else {
+      list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kMarker);
+    }
     if (!o->parent()) list.AddText(ImVec2(p.x + 6, p.y - 7), kRootLabel, o->name().c_str());
   }
 }
