@@ -62,7 +62,6 @@ void Scheduler::cancelCalls(const void* ownerKey) {
 
 void Scheduler::run(double now) {
   now_ = now;
-  ++frame_;
   // Everything that became due, in the order of its due time, then of its scheduling. What
   // the resumed steps schedule now waits for a later frame.
   std::vector<std::size_t> due;

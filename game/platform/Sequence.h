@@ -97,7 +97,6 @@ class Scheduler {
 
   std::vector<Entry> entries_;
   std::uint64_t nextOrder_ = 0;
-  std::uint64_t frame_ = 0;
   double now_ = 0;
 };
 

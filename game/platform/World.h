@@ -104,7 +104,6 @@ class World {
   bool hasPendingScene_ = false;
   bool building_ = false;
   bool inFrame_ = false;
-  bool listsDirty_ = false;
   double fixedAccumulator_ = 0;
 };
 
