@@ -4,6 +4,6 @@
 
 namespace game {
 
-void Menu::ChangeScene(std::string value) { world().loadScene(value); }
+void Menu::ChangeScene(const std::string& value) { world().loadScene(value); }
 
 }  // namespace game

@@ -11,7 +11,7 @@ class Menu : public vg::Component {
  public:
   static void operations(vg::Operations<Menu>& ops) { ops("ChangeScene", &Menu::ChangeScene); }
   // Loads the scene of that name in place of the current one, at the end of the frame.
-  void ChangeScene(std::string value);
+  void ChangeScene(const std::string& value);
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ const std::string& SkyClock::weather() const {
   return weathers[static_cast<std::size_t>(weatherIndex) % weathers.size()];
 }
 
-void SkyClock::SetTime(std::string hhmm) {
+void SkyClock::SetTime(const std::string& hhmm) {
   int h = -1, m = -1;
   char extra = 0;
   if (std::sscanf(hhmm.c_str(), "%d:%d%c", &h, &m, &extra) != 2 || h < 0 || h > 23 || m < 0 || m > 59) {
@@ -48,7 +48,7 @@ void SkyClock::SetTime(std::string hhmm) {
   show();
 }
 
-void SkyClock::SetWeather(std::string name) {
+void SkyClock::SetWeather(const std::string& name) {
   for (std::size_t i = 0; i < weathers.size(); ++i) {
     if (weathers[i] == name) {
       weatherIndex = static_cast<int>(i);

@@ -32,9 +32,9 @@ class SkyClock : public Component {
   std::string clock() const;
   const std::string& weather() const;
   // "17:30"; a bad text leaves the clock as it is and says so in the log.
-  void SetTime(std::string hhmm);
+  void SetTime(const std::string& hhmm);
   // One of `weathers`; an unknown name is refused with a log line.
-  void SetWeather(std::string name);
+  void SetWeather(const std::string& name);
 
  private:
   void show();
