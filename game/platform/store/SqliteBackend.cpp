@@ -189,7 +189,11 @@ std::filesystem::path moveAside(const std::filesystem::path& path) {
 
 OpenedStore openSqliteStore(const std::filesystem::path& path, Log& log) {
   OpenedStore out;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) throw std::runtime_error("cannot make the folder of the save file " + path.string() + ": " + ec.message());
+  }
   try {
     out.backend = std::make_unique<SqliteBackend>(path);
     return out;
