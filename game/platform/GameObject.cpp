@@ -46,6 +46,8 @@ void GameObject::setParent(GameObject* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.touch();  // the same local values now mean another place in the world
+  world_->structureChanged();
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -59,6 +61,7 @@ Component& GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  world_->structureChanged();
   world_->componentAttached(ref);
   return ref;
 }

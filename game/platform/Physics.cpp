@@ -24,9 +24,31 @@ void Collider::awake() {
   }
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  const std::uint64_t version = world().structureVersion();
+  if (version != bodyVersion_) {
+    body_ = gameObject().getComponentInParent<Rigidbody>();
+    bodyVersion_ = version;
+  }
+  return body_;
+}
 
 Collider::Bounds Collider::worldBounds() const {
+  // Fields set by code count as a change too: they are compared with what the box was made of.
+  const std::uint64_t stamp = gameObject().transform().chainStamp();
+  if (stamp != boundsStamp_ || !(center == boundsCenter_) || !(size == boundsSize_) || radius != boundsRadius_ ||
+      isSphere() != boundsSphere_) {
+    bounds_ = computeBounds();
+    boundsStamp_ = stamp;
+    boundsCenter_ = center;
+    boundsSize_ = size;
+    boundsRadius_ = radius;
+    boundsSphere_ = isSphere();
+  }
+  return bounds_;
+}
+
+Collider::Bounds Collider::computeBounds() const {
   const Transform& t = gameObject().transform();
   const Vec3 c = t.transformPoint(center);
   const Vec3 s = t.lossyScale();
@@ -61,8 +83,9 @@ bool sphereBox(const Collider::Bounds& sphere, const Collider::Bounds& box) {
 bool live(const Collider& c) { return c.isActiveAndEnabled(); }
 }  // namespace
 
-bool collidersOverlap(const Collider& a, const Collider& b) {
-  const auto ba = a.worldBounds(), bb = b.worldBounds();
+namespace {
+bool overlap(const Collider& a, const Collider::Bounds& ba, const Collider& b, const Collider::Bounds& bb) {
+  if (!boxesOverlap(ba, bb)) return false;  // the boxes around spheres too: a quick no
   if (a.isSphere() && b.isSphere()) {
     const float r = halfWidth(ba) + halfWidth(bb);
     const Vec3 d = centre(ba) - centre(bb);
@@ -70,8 +93,11 @@ bool collidersOverlap(const Collider& a, const Collider& b) {
   }
   if (a.isSphere()) return sphereBox(ba, bb);
   if (b.isSphere()) return sphereBox(bb, ba);
-  return boxesOverlap(ba, bb);
+  return true;
 }
+}  // namespace
+
+bool collidersOverlap(const Collider& a, const Collider& b) { return overlap(a, a.worldBounds(), b, b.worldBounds()); }
 
 namespace {
 enum class Phase { Enter, Stay, Exit };
@@ -108,13 +134,13 @@ void deliverPair(Collider& a, Collider& b, Phase phase) {
 void TriggerSystem::step() {
   for (Contact& c : contacts_) c.seen = false;
 
-  std::vector<Collider*> liveColliders;
-  std::vector<bool> moving;
-  liveColliders.reserve(colliders_.size());
+  live_.clear();
+  moving_.clear();
   for (Collider* c : colliders_) {
     if (!live(*c)) continue;
-    liveColliders.push_back(c);
-    moving.push_back(c->attachedRigidbody() != nullptr);
+    const bool moves = c->attachedRigidbody() != nullptr;
+    if (moves) moving_.push_back(live_.size());
+    live_.push_back({c, c->worldBounds(), moves});
   }
 
   struct Notice {
@@ -123,15 +149,17 @@ void TriggerSystem::step() {
     Phase phase;
   };
   std::vector<Notice> events;
-  const std::size_t n = liveColliders.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      Collider* a = liveColliders[i];
-      Collider* b = liveColliders[j];
-      // A trigger meets a collider that moves; two still things never touch.
-      if (!(a->isTrigger || b->isTrigger) || !(moving[i] || moving[j])) continue;
+  // Two still things never touch: every pair has a moving side. A pair of two moving
+  // colliders is met from the one that comes first.
+  for (std::size_t m : moving_) {
+    for (std::size_t j = 0; j < live_.size(); ++j) {
+      if (j == m || (live_[j].moving && j < m)) continue;
+      const std::size_t i = std::min(m, j), k = std::max(m, j);  // contacts keep the scene's order
+      Collider* a = live_[i].collider;
+      Collider* b = live_[k].collider;
+      if (!(a->isTrigger || b->isTrigger)) continue;
       if (&a->gameObject() == &b->gameObject()) continue;
-      if (!collidersOverlap(*a, *b)) continue;
+      if (!overlap(*a, live_[i].bounds, *b, live_[k].bounds)) continue;
       auto it = std::find_if(contacts_.begin(), contacts_.end(),
                              [&](const Contact& c) { return c.a == a && c.b == b; });
       if (it == contacts_.end()) {

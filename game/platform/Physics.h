@@ -3,6 +3,7 @@
 // overlap test on every fixed step and are delivered as enter / stay / leave to the
 // components of both objects (and of a rigid body the collider hangs under), also to
 // disabled components: only per-frame steps stop with the enabled flag.
+#include <cstdint>
 #include <vector>
 
 #include "game/platform/Component.h"
@@ -29,13 +30,25 @@ class Collider : public Component {
   void fields(FieldVisitor& v) override;
   void awake() override;
 
-  // The rigid body this collider moves with: on its object or on a parent.
+  // The rigid body this collider moves with: on its object or on a parent. Looked up again
+  // only after the hierarchy or the components changed.
   Rigidbody* attachedRigidbody() const;
   struct Bounds {
     Vec3 min, max;
   };
+  // The box it covers in the world; kept until the collider or a parent moves.
   Bounds worldBounds() const;
   bool isSphere() const { return shape == "sphere"; }
+
+ private:
+  Bounds computeBounds() const;
+  mutable Bounds bounds_{};
+  mutable std::uint64_t boundsStamp_ = 0;
+  mutable Vec3 boundsCenter_{}, boundsSize_{};
+  mutable float boundsRadius_ = -1;
+  mutable bool boundsSphere_ = false;
+  mutable Rigidbody* body_ = nullptr;
+  mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
 };
 
 bool collidersOverlap(const Collider& a, const Collider& b);
@@ -55,8 +68,15 @@ class TriggerSystem {
     LifelinePtr lifeA, lifeB;
     bool seen;
   };
+  struct Live {
+    Collider* collider;
+    Collider::Bounds bounds;
+    bool moving;
+  };
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
+  std::vector<Live> live_;            // this step's live colliders, kept to save allocations
+  std::vector<std::size_t> moving_;   // indices into live_ of those that move
 };
 
 }  // namespace vg

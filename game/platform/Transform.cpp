@@ -1,5 +1,7 @@
 #include "game/platform/Transform.h"
 
+#include <algorithm>
+
 #include "game/platform/GameObject.h"
 
 namespace vg {
@@ -17,6 +19,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  touch();
 }
 
 Quat Transform::rotation() const {
@@ -27,6 +30,13 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
   const Transform* p = parent();
   localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
+  touch();
+}
+
+std::uint64_t Transform::chainStamp() const {
+  std::uint64_t newest = stamp_;
+  for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->stamp_);
+  return newest;
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent; world values are derived
 // through the chain of parents.
+#include <cstdint>
+
 #include "game/platform/Math.h"
 
 namespace vg {
@@ -15,13 +17,22 @@ class Transform {
   Transform* parent() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    touch();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+  }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -37,11 +48,19 @@ class Transform {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
+  // When this transform or any of its parents last changed (or was re-parented), on one clock
+  // for the whole program: what is derived from world values can be kept until it moves on.
+  std::uint64_t chainStamp() const;
+  // Marks a change that the setters do not see (a new parent).
+  void touch() { stamp_ = ++clock_; }
+
  private:
   GameObject* owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  std::uint64_t stamp_ = ++clock_;
+  static inline std::uint64_t clock_ = 0;
 };
 
 }  // namespace vg

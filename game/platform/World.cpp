@@ -179,6 +179,7 @@ void World::flushDestroyed() {
         c->onDisable();
       }
   for (GameObject* o : doomed) o->life_->alive = false;
+  structureChanged();
   auto dead = [](Component* c) { return c->gameObject().destroyed(); };
   std::erase_if(updateList_, dead);
   std::erase_if(lateList_, dead);

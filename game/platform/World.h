@@ -1,6 +1,7 @@
 #pragma once
 // The engine's world: every live object, the scene they came from, and the frame loop that
 // calls their components in the engine's order.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,11 @@ class World {
   void frame(float dt);
   bool inFrame() const { return inFrame_; }
 
+  // Counts changes of the hierarchy and of the components on objects, so what is derived
+  // from them (a collider's rigid body) is looked up again only after one.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  void structureChanged() { ++structureVersion_; }
+
   // Used by objects and components to keep the engine's lists in step.
   void componentAttached(Component& c);
   void liveStateChanged(GameObject& object);
@@ -105,6 +111,7 @@ class World {
   bool building_ = false;
   bool inFrame_ = false;
   double fixedAccumulator_ = 0;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace vg

@@ -128,5 +128,28 @@ TEST_F(TriggerTest, SpheresMeetByDistanceNotByTheirBoxes) {
   EXPECT_EQ(step(), kEnter);
 }
 
+TEST_F(TriggerTest, AStillTriggerThatIsMovedOrResizedIsMetWhereItIsNow) {
+  carAt(6);
+  EXPECT_EQ(step(), Trace{});
+  // The gate's box is kept between steps; moving it, or its parent, or resizing it counts.
+  at("Gate").transform().setPosition({6, 0, 0});
+  EXPECT_EQ(step(), kEnter);
+  at("Gate").transform().setPosition({0, 0, 0});
+  EXPECT_EQ(step(), kExit);
+  at("Gate").getComponent<vg::Collider>()->size = {20, 2, 2};
+  EXPECT_EQ(step(), kEnter);
+  vg::GameObject& holder = world.createObject("Holder");
+  at("Gate").setParent(&holder);
+  EXPECT_EQ(step(), kStay);
+  holder.transform().setPosition({0, 0, 30});  // only the parent moves
+  EXPECT_EQ(step(), kExit);
+}
+
+TEST_F(TriggerTest, ARigidBodyAddedLaterMakesTheWallMove) {
+  EXPECT_EQ(step(), Trace{});
+  at("Wall").addComponent<vg::Rigidbody>();
+  EXPECT_EQ(step(), (Trace{"gate.enter:Wall", "wall.enter:Gate"}));
+}
+
 }  // namespace
 }  // namespace vgtest
