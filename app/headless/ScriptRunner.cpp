@@ -82,7 +82,13 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
     std::string shown;
     for (const auto& w : c.words) shown += (shown.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? '"' + w + '"' : w);
     // Flushed per command: whoever watches the output (a pipe, a test) sees it as it happens.
-    out_ << name << ":" << c.line << ": " << shown << std::endl;
+    if (c.words[0] == "echo") {
+      std::string note;
+      for (std::size_t i = 1; i < c.words.size(); ++i) note += (i > 1 ? " " : "") + c.words[i];
+      out_ << "\n== " << note << std::endl;
+    } else {
+      out_ << name << ":" << c.line << ": " << shown << std::endl;
+    }
     try {
       execute(c);
     } catch (const Failure& f) {

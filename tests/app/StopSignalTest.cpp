@@ -36,7 +36,7 @@ TEST(StopSignal, TermWritesTheSaveAndLeaves) {
   close(out[1]);
   std::string seen;
   char buf[512];
-  while (seen.find("echo ready") == std::string::npos) {
+  while (seen.find("== ready") == std::string::npos) {
     const ssize_t n = read(out[0], buf, sizeof buf);
     ASSERT_GT(n, 0) << "the session ended early:\n" << seen;
     seen.append(buf, static_cast<std::size_t>(n));
