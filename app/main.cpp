@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   app::WindowOptions window;
   cli.add_option("--screenshot", window.screenshot, "Write a screenshot (BMP) after --frames frames, then quit");
   cli.add_option("--frames", window.frames, "Frames to run in the window before quitting (0: until closed)");
+  cli.add_flag("--inspector", window.inspector, "Open the inspector of objects and their fields");
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
 #endif
   CLI11_PARSE(cli, argc, argv);

@@ -35,7 +35,8 @@ void drawLog(const vg::Log& log) {
 
 }  // namespace
 
-OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName, bool& follow) {
+OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName,
+                          OverlaySwitches& switches) {
   OverlayResult result;
   const ImGuiIO& io = ImGui::GetIO();
   // Bottom right: the corner the game's screens leave free.
@@ -51,7 +52,8 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
   if (ImGui::BeginMenuBar()) {
     if (ImGui::MenuItem("Quit")) result.quit = true;
     ImGui::Checkbox("Network", &services.network.reachable);
-    ImGui::Checkbox("Follow", &follow);
+    ImGui::Checkbox("Follow", &switches.follow);
+    ImGui::Checkbox("Inspector", &switches.inspector);
     ImGui::TextDisabled("%s  frame %d  %.0f fps", sceneName.c_str(), services.time.frameCount, io.Framerate);
     ImGui::EndMenuBar();
   }

@@ -12,7 +12,13 @@ struct OverlayResult {
   bool quit = false;
 };
 
-// `follow`: whether the map follows the player (a checkbox).
-OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName, bool& follow);
+// The menu's switches that belong to the window, not to the game.
+struct OverlaySwitches {
+  bool follow = true;      // the map follows the player
+  bool inspector = false;  // the inspector window is open
+};
+
+OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName,
+                          OverlaySwitches& switches);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
 #include "app/window/EventRouting.h"
+#include "app/window/Inspector.h"
 #include "app/window/Overlay.h"
 #include "app/window/Screenshot.h"
 #include "app/window/TopDownCamera.h"
@@ -63,6 +64,9 @@ int runWindow(Session& session, const WindowOptions& options) {
   WindowSystem system("VIAGORA", static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight), session.log());
   TopDownCamera camera;
   EventRouting routing;
+  OverlaySwitches switches;
+  switches.inspector = options.inspector;
+  Inspector inspector;
   FrameClock clock;
   int exitCode = 0;
   bool running = true;
@@ -117,9 +121,10 @@ int runWindow(Session& session, const WindowOptions& options) {
     // The map first, the canvases over it, the menu over both.
     drawWorld(background, session.world(), camera, size.x, size.y);
     drawWidgets(background, system.widgetFont(), layoutWidgets(session.world(), size.x, size.y));
-    bool follow = camera.following();
-    if (drawOverlay(session.services(), session.log(), session.world().sceneName(), follow).quit) running = false;
-    camera.follow(follow);
+    switches.follow = camera.following();
+    if (drawOverlay(session.services(), session.log(), session.world().sceneName(), switches).quit) running = false;
+    camera.follow(switches.follow);
+    if (switches.inspector) inspector.draw(session.world(), &switches.inspector);
     system.render();
 
     if (frameLimit > 0 && frame + 1 >= frameLimit) {

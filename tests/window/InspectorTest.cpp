@@ -1,0 +1,66 @@
+// The inspector draws every object of the default city, with every field of every component,
+// through an ImGui frame without a screen.
+#include "app/window/Inspector.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/session/Session.h"
+#include "game/platform/GameObject.h"
+
+namespace {
+
+class InspectorTest : public ::testing::Test {
+ protected:
+  InspectorTest() {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1280, 720);
+    io.IniFilename = nullptr;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // the font atlas a frame needs
+  }
+  ~InspectorTest() override { ImGui::DestroyContext(); }
+
+  void frame(vg::World& world, bool& open) {
+    ImGui::NewFrame();
+    inspector.draw(world, &open);
+    ImGui::Render();
+  }
+  app::Inspector inspector;
+};
+
+TEST_F(InspectorTest, EveryObjectOfTheCityCanBeInspected) {
+  app::SessionOptions options;
+  options.assets = VIAGORA_SOURCE_ASSETS;
+  options.startScene = "Cidade";
+  app::Session session(options);
+  session.start();
+  session.frame(1.0f / 60.0f);
+  bool open = true;
+  std::size_t inspected = 0;
+  for (const auto& o : session.world().objects()) {
+    inspector.select(o.get());
+    frame(session.world(), open);
+    ++inspected;
+  }
+  EXPECT_EQ(inspected, session.world().objects().size());
+  EXPECT_TRUE(open);
+}
+
+TEST_F(InspectorTest, ADestroyedSelectionIsLetGo) {
+  app::SessionOptions options;
+  options.assets = VIAGORA_SOURCE_ASSETS;
+  app::Session session(options);
+  session.start();
+  vg::GameObject& doomed = session.world().createObject("Passageiro");
+  inspector.select(&doomed);
+  session.world().destroy(doomed);
+  session.frame(1.0f / 60.0f);
+  EXPECT_EQ(inspector.selected(), nullptr);
+  bool open = true;
+  frame(session.world(), open);
+}
+
+}  // namespace
