@@ -43,7 +43,10 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
       handleButtonUp(e.button, c);
       break;
     case SDL_MOUSEMOTION:
-      if (dragButtons_) c.camera.drag(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+      if (dragButtons_) {
+        c.camera.drag(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+        mapMoved_ = true;
+      }
       if (touching_) touch(c, e.motion.x, e.motion.y, vg::Touch::Phase::Moved,
                            {static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
       break;
@@ -107,8 +110,6 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
   if (e.button == SDL_BUTTON_LEFT) {
     touching_ = true;
     touch(c, e.x, e.y, vg::Touch::Phase::Began, {});
-  }
-  if (e.button == SDL_BUTTON_LEFT) {
     if (vg::Button* b = buttonAt(layoutWidgets(c.world, c.width, c.height), at)) {
       clicking_ = true;
       clickDown_ = at;
@@ -120,11 +121,16 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
       }
       return;
     }
+    mapDown_ = at;
+    mapMoved_ = false;
   }
   dragButtons_ |= bit(e.button);
 }
 
 void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& c) {
+  // A left click on the map that did not drag it points at the ground there.
+  if (e.button == SDL_BUTTON_LEFT && (dragButtons_ & bit(SDL_BUTTON_LEFT)) && !mapMoved_ && onMapClick_)
+    onMapClick_(mapDown_);
   dragButtons_ &= ~bit(e.button);
   if (e.button == SDL_BUTTON_LEFT && touching_) {
     touching_ = false;

@@ -26,6 +26,8 @@ class EventRouting {
   void handle(const SDL_Event& e, const Context& c);
   // Told of every button a click pressed (the session recorder listens).
   void onPress(std::function<void(vg::Button&)> listener) { onPress_ = std::move(listener); }
+  // Told of a left click on the map (off the widgets) that did not drag it.
+  void onMapClick(std::function<void(ScreenPoint)> listener) { onMapClick_ = std::move(listener); }
 
  private:
   void handleKey(const SDL_KeyboardEvent& e, const Context& c);
@@ -40,6 +42,9 @@ class EventRouting {
   int dragButtons_ = 0;  // mouse buttons held down that move the map
   std::string heldVirtualKey_;  // the on-screen key the mouse holds down, if any
   std::function<void(vg::Button&)> onPress_;
+  std::function<void(ScreenPoint)> onMapClick_;
+  ScreenPoint mapDown_;
+  bool mapMoved_ = false;
   bool touching_ = false;       // the left button is down: finger 0 touches the screen
   bool touchOverUi_ = false;    // where that touch began
 };

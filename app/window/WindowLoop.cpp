@@ -67,6 +67,11 @@ int runWindow(Session& session, const WindowOptions& options) {
   OverlaySwitches switches;
   switches.inspector = options.inspector;
   Inspector inspector;
+  // With the inspector open, a click on the map chooses the object under it.
+  routing.onMapClick([&](ScreenPoint at) {
+    if (switches.inspector)
+      if (vg::GameObject* o = objectNear(session.world(), camera, at)) inspector.select(o);
+  });
   FrameClock clock;
   int exitCode = 0;
   bool running = true;

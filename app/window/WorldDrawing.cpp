@@ -89,6 +89,21 @@ const vg::GameObject* playerFocus(const vg::World& world) {
   return nullptr;
 }
 
+vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, ScreenPoint at, float radius) {
+  vg::GameObject* best = nullptr;
+  float bestDistance = radius * radius;
+  for (const auto& o : world.objects()) {
+    if (o->destroyed() || !o->activeInHierarchy() || o->getComponentInParent<vg::Canvas>()) continue;
+    const ScreenPoint p = camera.toScreen(o->transform().position());
+    const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+    if (d <= bestDistance) {
+      bestDistance = d;
+      best = o.get();
+    }
+  }
+  return best;
+}
+
 void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
   drawGrid(list, camera, width, height);
   for (const auto& o : world.objects()) {

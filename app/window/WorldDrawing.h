@@ -15,4 +15,7 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
 // that is in the scene; none before either exists.
 const vg::GameObject* playerFocus(const vg::World& world);
 
+// The live object drawn nearest to `at`, within `radius` pixels; none if there is none.
+vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, ScreenPoint at, float radius = 12);
+
 }  // namespace app

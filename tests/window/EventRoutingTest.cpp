@@ -193,4 +193,18 @@ TEST_F(EventRoutingTest, TheLeftButtonIsTheFirstFingerWithItsOverUiTest) {
   EXPECT_TRUE(in.touches()[0].overUi);
 }
 
+TEST_F(EventRoutingTest, AClickOnTheMapThatDoesNotDragItPointsAtTheGround) {
+  std::vector<std::pair<float, float>> clicks;
+  routing.onMapClick([&clicks](app::ScreenPoint p) { clicks.emplace_back(p.x, p.y); });
+  click(600, 400);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0], (std::pair<float, float>{600, 400}));
+  mouse(SDL_MOUSEBUTTONDOWN, 600, 400);
+  motion(5, 0);
+  mouse(SDL_MOUSEBUTTONUP, 605, 400);
+  EXPECT_EQ(clicks.size(), 1u) << "a drag is not a click";
+  click(100, 40);
+  EXPECT_EQ(clicks.size(), 1u) << "a click on a button is the button's";
+}
+
 }  // namespace

@@ -33,6 +33,16 @@ TEST_F(PlayerFocus, TheDrivenCarThenTheCharacterOnFoot) {
   EXPECT_EQ(app::playerFocus(world), &at("Pedestre"));
 }
 
+TEST_F(PlayerFocus, AClickChoosesTheObjectDrawnNearest) {
+  app::TopDownCamera camera;
+  camera.centreOn({40, 0, -10});  // the car in the middle of a 1280 x 720 view
+  EXPECT_EQ(app::objectNear(world, camera, {645, 362}), &at("Carro"));
+  EXPECT_EQ(app::objectNear(world, camera, {700, 360}), nullptr) << "too far from anything";
+  // Pedestre is hidden: it is not drawn, so it cannot be chosen.
+  const app::ScreenPoint walker = camera.toScreen({5, 0, 5});
+  EXPECT_EQ(app::objectNear(world, camera, walker), nullptr);
+}
+
 TEST(TopDownCameraFollow, ADragStopsFollowingUntilAskedAgain) {
   app::TopDownCamera camera;
   EXPECT_TRUE(camera.following());
