@@ -185,6 +185,18 @@ void TriggerSystem::step() {
   }
 }
 
+bool TriggerSystem::bodyBlocked(const Rigidbody& body) const {
+  for (const Collider* mover : colliders_) {
+    if (mover->isTrigger || !live(*mover) || mover->attachedRigidbody() != &body) continue;
+    const Collider::Bounds mb = mover->worldBounds();
+    for (const Collider* still : colliders_) {
+      if (still->isTrigger || !live(*still) || still->attachedRigidbody()) continue;
+      if (overlap(*mover, mb, *still, still->worldBounds())) return true;
+    }
+  }
+  return false;
+}
+
 void TriggerSystem::forgetDestroyed() {
   std::erase_if(colliders_, [](Collider* c) { return c->gameObject().destroyed(); });
   std::erase_if(contacts_, [](const Contact& c) { return !c.lifeA->alive || !c.lifeB->alive; });

@@ -59,6 +59,9 @@ class TriggerSystem {
   // One fixed step's worth of contact changes, delivered at once.
   void step();
   void forgetDestroyed();  // after objects were destroyed
+  // Whether a solid collider that moves with `body` overlaps a still solid collider (one
+  // without a rigid body): a wall, a building, a post.
+  bool bodyBlocked(const Rigidbody& body) const;
   std::size_t contactCount() const { return contacts_.size(); }
 
  private:

@@ -6,12 +6,17 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Input.h"
+#include "game/platform/Physics.h"
 #include "game/platform/Time.h"
+#include "game/platform/World.h"
 
 namespace vg {
 namespace {
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// A knock below this speed does no harm; one this much faster wrecks the car.
+constexpr float kHarmlessKmh = 5;
+constexpr float kWreckingKmh = 150;
 }  // namespace
 
 void VehicleController::fields(FieldVisitor& v) {
@@ -120,6 +125,11 @@ void VehicleController::fixedUpdate() {
 
   // Bicycle model: the heading turns with speed over the wheel base.
   Transform& t = transform();
+  const Vec3 fromPosition = t.position();
+  const Quat fromRotation = t.rotation();
+  Rigidbody* body = gameObject().getComponent<Rigidbody>();
+  // A car that starts inside a wall may drive out of it; it is not held there.
+  const bool wasBlocked = body && world().triggers().bodyBlocked(*body);
   const float steerRad = steer * maxSteerAngle * kDegToRad;
   const float yawRate = velocity_ / wheelBase * std::tan(steerRad);  // rad/s, + turns right
   if (yawRate != 0) t.setRotation(Quat::axisAngle({0, 1, 0}, yawRate * dt / kDegToRad) * t.rotation());
@@ -127,6 +137,14 @@ void VehicleController::fixedUpdate() {
   fwd.y = 0;
   const float moved = velocity_ * dt;
   t.setPosition(t.position() + fwd.normalized() * moved);
+  if (body && !wasBlocked && world().triggers().bodyBlocked(*body)) {
+    // Into something solid: the car stops where it was and takes the knock.
+    t.setPosition(fromPosition);
+    t.setRotation(fromRotation);
+    damage = std::min(1.0f, damage + std::max(0.0f, speed() - kHarmlessKmh) / kWreckingKmh);
+    velocity_ = 0;
+    return;
+  }
 
   if (consumeFuel && moved != 0) {
     const float rate = fuelPerKm * (throttle != 0 ? 1.0f : 0.5f);

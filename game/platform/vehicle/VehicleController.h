@@ -1,6 +1,7 @@
 #pragma once
 // The car kit's vehicle controller: a kinematic car on the ground plane with throttle,
-// brake and steering, drag and a top speed, a fuel tank, engine off, damage and repair.
+// brake and steering, drag and a top speed, a fuel tank, engine off, damage and repair. A
+// car with a rigid body stops at still solid colliders and takes damage by its speed.
 // The driven car reads the player's axes ("Vertical", "Horizontal": keyboard W/S/A/D or
 // the on-screen keys of the same names); scripts and autopilots set the inputs directly.
 #include <vector>
