@@ -80,7 +80,7 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
   });
   for (const ScriptCommand& c : commands) {
     std::string shown;
-    for (const auto& w : c.words) shown += (shown.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? '"' + w + '"' : w);
+    for (const auto& w : c.words) shown += (shown.empty() ? "" : " ") + scriptWord(w);
     // Flushed per command: whoever watches the output (a pipe, a test) sees it as it happens.
     if (c.words[0] == "echo") {
       std::string note;

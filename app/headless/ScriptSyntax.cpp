@@ -7,6 +7,16 @@
 
 namespace app {
 
+std::string scriptWord(const std::string& w) {
+  if (!w.empty() && w.find_first_of(" \t\"#\\") == std::string::npos) return w;
+  std::string q = "\"";
+  for (char c : w) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
 bool isNumber(const std::string& s, double* out) {
   double v = 0;
   const char* end = s.data() + s.size();

@@ -3,23 +3,13 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/headless/ScriptSyntax.h"
 #include "app/session/Session.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/ui/Widgets.h"
 
 namespace app {
 namespace {
-
-// A word of a script line: quoted when it holds a space, a quote or a '#'.
-std::string word(const std::string& w) {
-  if (!w.empty() && w.find_first_of(" \t\"#\\") == std::string::npos) return w;
-  std::string q = "\"";
-  for (char c : w) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
-  }
-  return q + "\"";
-}
 
 std::string floatWord(float v) {
   char buf[32];
@@ -45,9 +35,9 @@ void SessionRecorder::begin(Session& session) {
   vg::KeyValueStore& store = session.store();
   for (const std::string& key : store.keys()) {
     const auto value = *store.get(key);
-    if (const int* i = std::get_if<int>(&value)) line("store set " + word(key) + " int " + std::to_string(*i));
-    else if (const float* f = std::get_if<float>(&value)) line("store set " + word(key) + " float " + floatWord(*f));
-    else line("store set " + word(key) + " string " + word(std::get<std::string>(value)));
+    if (const int* i = std::get_if<int>(&value)) line("store set " + scriptWord(key) + " int " + std::to_string(*i));
+    else if (const float* f = std::get_if<float>(&value)) line("store set " + scriptWord(key) + " float " + floatWord(*f));
+    else line("store set " + scriptWord(key) + " string " + scriptWord(std::get<std::string>(value)));
   }
   reachable_ = session.services().network.reachable;
   if (!reachable_) line("network off");
@@ -61,11 +51,11 @@ void SessionRecorder::beforeFrame(const vg::Input& input, const vg::Network& net
   }
   for (int k = 0; k < static_cast<int>(vg::Key::Count); ++k) {
     const auto key = static_cast<vg::Key>(k);
-    const std::string name = word(vg::keyName(key));
+    const std::string name = scriptWord(vg::keyName(key));
     edges("key", name, input.keyDown(key), input.keyUp(key), input.key(key));
   }
   for (const std::string& v : input.virtualKeyNames())
-    edges("vkey", word(v), input.virtualKeyDown(v), input.virtualKeyUp(v), input.virtualKey(v));
+    edges("vkey", scriptWord(v), input.virtualKeyDown(v), input.virtualKeyUp(v), input.virtualKey(v));
 }
 
 void SessionRecorder::edges(const char* command, const std::string& name, bool down, bool up, bool held) {
@@ -86,7 +76,7 @@ void SessionRecorder::edges(const char* command, const std::string& name, bool d
   }
 }
 
-void SessionRecorder::pressed(const vg::Button& button) { line("press " + word(button.gameObject().path())); }
+void SessionRecorder::pressed(const vg::Button& button) { line("press " + scriptWord(button.gameObject().path())); }
 
 void SessionRecorder::end() {
   line("# end of the recording");

@@ -389,15 +389,7 @@ class Builder {
           rest.remove_prefix(3);
         } else break;
       }
-      if (rest.empty()) return at;
-      std::size_t start = 0;
-      while (at && start <= rest.size()) {
-        const std::size_t slash = rest.find('/', start);
-        at = at->findChild(rest.substr(start, slash == std::string_view::npos ? rest.npos : slash - start));
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-      }
-      return at;
+      return rest.empty() ? at : world_.findByPath(at, rest);
     }
     // The scene's own objects come before those kept from an earlier scene.
     const auto slash = path.find('/');
