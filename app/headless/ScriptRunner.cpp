@@ -54,6 +54,7 @@ class FieldReader final : public vg::FieldVisitor {
   void field(const char*, vg::ComponentRefBase&, vg::Need) override {}
   void field(const char*, vg::ComponentRefArrayBase&) override {}
   void field(const char*, vg::Event&) override {}
+  void field(const char*, vg::RecordListBase&) override {}
 
  private:
   void take(const char* n, double v) {

@@ -54,6 +54,18 @@ class FieldEditor final : public vg::FieldVisitor {
     }
     ImGui::TreePop();
   }
+  void field(const char* name, vg::RecordListBase& v) override {
+    if (!ImGui::TreeNode(name, "%s [%zu]", name, v.size())) return;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::TreeNode("record", "%zu", i)) {
+        v.visit(i, *this);
+        ImGui::TreePop();
+      }
+      ImGui::PopID();
+    }
+    ImGui::TreePop();
+  }
   void field(const char* name, vg::Event& e) override {
     if (!ImGui::TreeNode(name, "%s (%zu listeners)", name, e.listenerCount())) return;
     for (const auto& b : e.sceneBindings()) {

@@ -25,6 +25,9 @@ class GameObject {
   const std::string& tag() const { return tag_; }
   void setTag(std::string t) { tag_ = std::move(t); }
   bool compareTag(std::string_view t) const { return tag_ == t; }
+  // The drawing layer (0 to 31): which cameras show the object.
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
   // "Parent/Child/Grandchild" from the scene root.
   std::string path() const;
 
@@ -84,6 +87,7 @@ class GameObject {
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
+  int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepAcrossLoads_ = false;

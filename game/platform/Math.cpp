@@ -27,6 +27,34 @@ Quat Quat::euler(Vec3 d) {
   return axisAngle({0, 1, 0}, d.y) * axisAngle({1, 0, 0}, d.x) * axisAngle({0, 0, 1}, d.z);
 }
 
+Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
+  const Vec3 f = forward.normalized();
+  if (f.length() < 0.5f) return identity();
+  Vec3 r = up.cross(f);
+  if (r.length() < 1e-6f) r = Vec3{0, 0, -1}.cross(f);  // looking along up: any axis across
+  if (r.length() < 1e-6f) r = Vec3{1, 0, 0}.cross(f);
+  r = r.normalized();
+  const Vec3 u = f.cross(r);
+  // Rotation matrix with columns r, u, f, to a quaternion.
+  const float m00 = r.x, m11 = u.y, m22 = f.z;
+  const float trace = m00 + m11 + m22;
+  Quat q;
+  if (trace > 0) {
+    const float s = std::sqrt(trace + 1) * 2;
+    q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    const float s = std::sqrt(1 + m00 - m11 - m22) * 2;
+    q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+  } else if (m11 > m22) {
+    const float s = std::sqrt(1 + m11 - m00 - m22) * 2;
+    q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+  } else {
+    const float s = std::sqrt(1 + m22 - m00 - m11) * 2;
+    q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+  }
+  return q.normalized();
+}
+
 Vec3 Quat::eulerAngles() const {
   // Rotation matrix entries of q = Ry * Rx * Rz.
   const float m12 = 2 * (y * z - w * x);  // -sin(pitch)

@@ -43,6 +43,9 @@ struct Quat {
   // Yaw (Y), then pitch (X), then roll (Z), in degrees: q = qY * qX * qZ.
   static Quat euler(Vec3 degrees);
   static Quat euler(float pitch, float yaw, float roll) { return euler({pitch, yaw, roll}); }
+  // The rotation whose forward (+z) axis is `forward` and whose up axis is as near `up` as
+  // it can be. A zero forward gives the identity; a forward along `up` turns by pitch only.
+  static Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
   // Angles in degrees, each in [0, 360), the inverse of euler() away from gimbal lock.
   Vec3 eulerAngles() const;
 

@@ -3,6 +3,7 @@
 #include "game/platform/Physics.h"
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/render/LineRenderer.h"
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
@@ -23,6 +24,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Slider>();
   registry.add<Material>();
   registry.add<Renderer>();
+  registry.add<LineRenderer>();
   registry.add<Light>();
   registry.add<ReflectionProbe>();
   registry.add<AudioSource>();

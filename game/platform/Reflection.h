@@ -53,6 +53,34 @@ class RefArray final : public ComponentRefArrayBase {
   auto end() { return items.end(); }
 };
 
+class FieldVisitor;
+
+// A list of plain records stored with a scene (the GPS's baked waypoints): each record
+// lists its own fields like a component does.
+class RecordListBase {
+ public:
+  virtual ~RecordListBase() = default;
+  virtual std::size_t size() const = 0;
+  virtual void resize(std::size_t n) = 0;
+  virtual void visit(std::size_t i, FieldVisitor& v) = 0;
+};
+
+// `T` has `void fields(FieldVisitor&)`.
+template <class T>
+class RecordList final : public RecordListBase {
+ public:
+  std::vector<T> items;
+  std::size_t size() const override { return items.size(); }
+  void resize(std::size_t n) override { items.resize(n); }
+  void visit(std::size_t i, FieldVisitor& v) override { items[i].fields(v); }
+  T& operator[](std::size_t i) { return items[i]; }
+  const T& operator[](std::size_t i) const { return items[i]; }
+  auto begin() { return items.begin(); }
+  auto end() { return items.end(); }
+  auto begin() const { return items.begin(); }
+  auto end() const { return items.end(); }
+};
+
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
@@ -72,6 +100,7 @@ class FieldVisitor {
   virtual void field(const char* name, ComponentRefBase& v, Need need = Need::Optional) = 0;
   virtual void field(const char* name, ComponentRefArrayBase& v) = 0;
   virtual void field(const char* name, Event& v) = 0;
+  virtual void field(const char* name, RecordListBase& v) = 0;
 };
 
 // One bindable operation of a class.

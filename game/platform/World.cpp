@@ -329,6 +329,9 @@ class CopyRemapper final : public FieldVisitor {
   void field(const char*, Event& e) override {
     for (auto& b : e.sceneBindings()) remap(b.target);
   }
+  void field(const char*, RecordListBase& v) override {
+    for (std::size_t i = 0; i < v.size(); ++i) v.visit(i, *this);
+  }
 
  private:
   void remap(ObjectRef& r) {
@@ -356,6 +359,7 @@ GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rot
   auto copyTree = [&](auto& self, const GameObject& from, GameObject* toParent) -> GameObject& {
     GameObject& to = createObject(from.name(), toParent);
     to.setTag(from.tag());
+    to.setLayer(from.layer());
     to.setActive(from.activeSelf());
     to.transform().setLocalPosition(from.transform().localPosition());
     to.transform().setLocalRotation(from.transform().localRotation());

@@ -141,6 +141,23 @@ class FieldReader final : public FieldVisitor {
   void field(const char* name, ComponentRefBase& v, Need need) override;
   void field(const char* name, ComponentRefArrayBase& v) override;
   void field(const char* name, Event& v) override;
+  void field(const char* name, RecordListBase& v) override {
+    const YAML::Node* n = take(name);
+    if (!n) return;
+    const Place at = here(name, *n);
+    if (!n->IsSequence()) fail(at, "expected a list of records");
+    v.resize(n->size());
+    for (std::size_t i = 0; i < n->size(); ++i) {
+      const YAML::Node e = (*n)[i];
+      Place rp = here(name, e);
+      rp.field = std::string(name) + "[" + std::to_string(i) + "]";
+      if (!e.IsMap()) fail(rp, "a record is a map of its fields");
+      FieldReader record(builder_, holder_, entries(e, rp), rp);
+      record.prefix_ = rp.field + ".";
+      v.visit(i, record);
+      record.finish();
+    }
+  }
 
   void finish() {
     for (const Entry& e : values_) {
@@ -163,13 +180,13 @@ class FieldReader final : public FieldVisitor {
   }
   Place here(const char* name, const YAML::Node& n) const {
     Place p = at_;
-    p.field = name;
+    p.field = prefix_ + name;
     p.line = lineOf(n);
     return p;
   }
   Place missing(const char* name) const {
     Place p = at_;
-    p.field = name;
+    p.field = prefix_ + name;
     return p;
   }
   static Vec3 vec3(const YAML::Node& n, const Place& at) {
@@ -192,6 +209,7 @@ class FieldReader final : public FieldVisitor {
   std::vector<Entry> values_;
   std::set<std::string> used_;
   Place at_;
+  std::string prefix_;  // "points[3]." inside a record
 };
 
 class Builder {
@@ -276,6 +294,11 @@ class Builder {
       f.field = k;
       if (k == "name") continue;
       if (k == "tag") o.setTag(scalar<std::string>(v, f, "a tag"));
+      else if (k == "layer") {
+        const int layer = scalar<int>(v, f, "a layer from 0 to 31");
+        if (layer < 0 || layer > 31) fail(f, "a layer is from 0 to 31");
+        o.setLayer(layer);
+      }
       else if (k == "active") o.setActive(scalar<bool>(v, f, "true or false"));
       else if (k == "position") o.transform().setLocalPosition(vec3(v, f));
       else if (k == "rotation") o.transform().setLocalEulerAngles(vec3(v, f));
@@ -284,7 +307,7 @@ class Builder {
         if (scalar<bool>(v, f, "true or false")) world_.keepAcrossLoads(o);
       } else if (k == "components") components = &v;
       else if (k == "children") children = &v;
-      else fail(f, "unknown object key (name, tag, active, position, rotation, scale, components, children)");
+      else fail(f, "unknown object key (name, tag, layer, active, position, rotation, scale, components, children)");
     }
     if (components) {
       Place f = at;
