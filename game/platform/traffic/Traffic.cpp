@@ -15,6 +15,7 @@ namespace {
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kAcceleration = 3;  // m/s²
 constexpr float kBraking = 8;       // m/s²
+constexpr float kCreep = 1.5f;      // m/s: the slowest a car drives up to what holds it up
 
 Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 
@@ -64,8 +65,9 @@ void TrafficManager::update() {
     if (offNetwork || tooFar || !body.activeSelf()) {
       if (placedOne) continue;
       placedOne = true;
-      // Back out of sight: in the outer half of the area around the target.
-      const bool placed = placeNearTarget(*car, *g, radius * 0.5f);
+      // Back out of sight, in the outer half of the area around the target, or where the
+      // network has room, at least not right in front of it.
+      const bool placed = placeNearTarget(*car, *g, radius * 0.5f) || placeNearTarget(*car, *g, brakeDistance);
       body.setActive(placed);
       if (!placed) continue;
     }
@@ -150,7 +152,8 @@ void TrafficManager::drive(TrafficCar& car, const WaypointGraph& g, float dt) {
   if (free <= keepClear) {
     car.speed = 0;  // never into what stands in the lane
   } else {
-    const float wanted = cruise * clamp((free - keepClear) / std::max(brakeDistance - keepClear, 0.1f), 0, 1);
+    // Slower the closer it gets, but never so slow that it creeps for ever.
+    const float wanted = std::max(kCreep, cruise * clamp((free - keepClear) / std::max(brakeDistance - keepClear, 0.1f), 0, 1));
     car.speed = wanted < car.speed ? std::max(wanted, car.speed - kBraking * dt) : std::min(wanted, car.speed + kAcceleration * dt);
   }
 
