@@ -51,6 +51,7 @@ void TrafficManager::update() {
 
   gatherBlockers();
   const GameObject* target = cameraTarget.get();
+  const Vec3 targetAt = target ? target->transform().position() : Vec3{};
   const float dt = time().deltaTime;
   // Bringing a car back searches the network, so at most one a frame.
   bool placedOne = false;
@@ -60,8 +61,7 @@ void TrafficManager::update() {
     GameObject& body = car->gameObject();
     const bool offNetwork = car->from < 0 || car->to < 0 || static_cast<std::size_t>(car->from) >= g->size() ||
                             static_cast<std::size_t>(car->to) >= g->size();
-    const bool tooFar = target && body.activeSelf() &&
-                        Vec3::distance(body.transform().position(), target->transform().position()) > radius;
+    const bool tooFar = target && body.activeSelf() && Vec3::distance(car->position, targetAt) > radius;
     if (offNetwork || tooFar || !body.activeSelf()) {
       if (placedOne) continue;
       placedOne = true;
@@ -122,7 +122,7 @@ void TrafficManager::gatherBlockers() {
   add(traffic ? traffic->player.get() : cameraTarget.get(), true);
   for (const ObjectRef& o : keepClearOf) add(o.get(), true);
   for (const Ref<TrafficCar>& car : cars_)
-    if (car) add(&car->gameObject(), false);
+    if (car && car->gameObject().activeSelf()) blockers_.push_back({&car->gameObject(), car->position, car->heading, false});
 }
 
 float TrafficManager::freeDistanceAhead(const TrafficCar& car, Vec3 position, Vec3 direction) const {
@@ -142,12 +142,7 @@ float TrafficManager::freeDistanceAhead(const TrafficCar& car, Vec3 position, Ve
 }
 
 void TrafficManager::drive(TrafficCar& car, const WaypointGraph& g, float dt) {
-  const Vec3 a = g.positions[static_cast<std::size_t>(car.from)];
-  const Vec3 b = g.positions[static_cast<std::size_t>(car.to)];
-  const Vec3 direction = (b - a).normalized();
-  const Vec3 position = a + direction * car.travelled + rightOf(direction) * laneOffset;
-
-  const float free = freeDistanceAhead(car, position, direction);
+  const float free = freeDistanceAhead(car, car.position, car.heading);
   const float cruise = cruiseSpeed / kKmhPerMs;
   if (free <= keepClear) {
     car.speed = 0;  // never into what stands in the lane
@@ -192,9 +187,15 @@ void TrafficManager::pose(TrafficCar& car, const WaypointGraph& g) {
   const Vec3 a = g.positions[static_cast<std::size_t>(car.from)];
   const Vec3 b = g.positions[static_cast<std::size_t>(car.to)];
   const Vec3 direction = (b - a).normalized();
+  car.position = a + direction * car.travelled + rightOf(direction) * laneOffset;
   Transform& t = car.gameObject().transform();
-  t.setPosition(a + direction * car.travelled + rightOf(direction) * laneOffset);
-  if (direction.length() > 0) t.setRotation(Quat::lookRotation(direction));
+  t.setPosition(car.position);
+  // Turned only at the ends of segments, so the rotation is worked out only then.
+  if (direction.length() > 0 && (!car.posed || !(direction == car.heading))) {
+    car.heading = direction;
+    t.setRotation(Quat::lookRotation(direction));
+  }
+  car.posed = true;
 }
 
 void TrafficManager::clearTrafficAround(Vec3 center, float areaRadius) {
@@ -204,7 +205,7 @@ void TrafficManager::clearTrafficAround(Vec3 center, float areaRadius) {
   for (const Ref<TrafficCar>& car : cars_) {
     if (!car) continue;
     GameObject& body = car->gameObject();
-    if (body.activeSelf() && Vec3::distance(body.transform().position(), center) <= areaRadius) body.setActive(false);
+    if (body.activeSelf() && Vec3::distance(car->position, center) <= areaRadius) body.setActive(false);
   }
 }
 

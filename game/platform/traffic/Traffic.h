@@ -32,6 +32,10 @@ class TrafficCar : public Component {
   int from = -1, to = -1;  // waypoints of the segment it drives
   float travelled = 0;     // metres from `from`
   float speed = 0;         // m/s
+  // Where the manager last put it, so that a frame reads no transforms back.
+  Vec3 position{};
+  Vec3 heading{0, 0, 1};
+  bool posed = false;  // its rotation has been set
   void fields(FieldVisitor& v) override {
     v.field("from", from);
     v.field("to", to);
