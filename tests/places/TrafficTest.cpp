@@ -125,7 +125,21 @@ TEST_F(TrafficTest, ClearingTakesTheCarsInTheAreaOffAndTheyComeBackOutsideIt) {
   }
   ASSERT_GT(cleared, 0) << "the seed put no car in the area";
   frames(cleared + 1);  // one car comes back a frame
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(car(i).activeSelf()) << i;
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_TRUE(car(i).activeSelf()) << i;
+    EXPECT_GT(vg::Vec3::distance(where(i), centre), 250.0f) << i;
+  }
+}
+
+TEST_F(TrafficTest, AClearedAreaStaysEmptyUntilTheManagerIsSwitchedOffAndOn) {
+  start("        carCount: 4\n", 150);
+  manager().clearTrafficAround(at("Player").transform().position(), 400);
+  frames(10);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(car(i).activeSelf()) << i;
+  manager().setEnabled(false);
+  manager().setEnabled(true);
+  frames(10);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(car(i).activeSelf()) << i;
 }
 
 TEST_F(TrafficTest, TheTrafficGathersAroundTheFollowedObject) {

@@ -77,6 +77,7 @@ void TrafficManager::update() {
 
 void TrafficManager::spawnCars() {
   const WaypointGraph& g = *graph();
+  random_.reseed(static_cast<std::uint32_t>(seed));
   for (int i = 0; i < carCount; ++i) {
     GameObject& body = world().createObject("Carro" + std::to_string(i), &gameObject());
     TrafficCar& car = body.addComponent<TrafficCar>();
@@ -91,13 +92,14 @@ void TrafficManager::spawnCars() {
 
 bool TrafficManager::placeNearTarget(TrafficCar& car, const WaypointGraph& g, float minDistance) {
   const GameObject* target = cameraTarget.get();
+  const Vec3 targetAt = target ? target->transform().position() : Vec3{};
   candidates_.clear();
   for (std::size_t i = 0; i < g.size(); ++i) {
     if (g.next(i).empty()) continue;
     const Vec3 p = g.positions[i];
-    if (clearCount > 0 && Vec3::distance(p, lastCleared) <= lastClearedRadius) continue;
+    if (avoidCleared_ && Vec3::distance(p, lastCleared) <= lastClearedRadius) continue;
     if (target) {
-      const float d = Vec3::distance(p, target->transform().position());
+      const float d = Vec3::distance(p, targetAt);
       if (d < minDistance || d > radius * 0.9f) continue;
     }
     candidates_.push_back(static_cast<std::uint32_t>(i));
@@ -202,6 +204,7 @@ void TrafficManager::clearTrafficAround(Vec3 center, float areaRadius) {
   lastCleared = center;
   lastClearedRadius = areaRadius;
   ++clearCount;
+  avoidCleared_ = true;
   for (const Ref<TrafficCar>& car : cars_) {
     if (!car) continue;
     GameObject& body = car->gameObject();

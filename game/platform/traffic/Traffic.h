@@ -61,11 +61,13 @@ class TrafficManager : public Component {
   std::vector<ObjectRef> keepClearOf;  // vehicles the cars stop behind besides the player
 
   void fields(FieldVisitor& v) override;
+  void onEnable() override { avoidCleared_ = false; }
   void update() override;
 
   void setCameraTarget(GameObject* target) { cameraTarget = ObjectRef(target); }
-  // Takes the cars within `areaRadius` of `center` off the road; they come back elsewhere,
-  // outside that area, while the manager runs.
+  // Takes the cars within `areaRadius` of `center` off the road. They come back outside
+  // that area while the manager runs, and anywhere again once it has been switched off and
+  // on (the driving school clears its course and switches the traffic off for the lesson).
   void clearTrafficAround(Vec3 center, float areaRadius);
   const std::vector<Ref<TrafficCar>>& cars() const { return cars_; }
 
@@ -94,7 +96,7 @@ class TrafficManager : public Component {
   std::vector<Blocker> blockers_;  // this frame's, kept to save allocations
   std::vector<std::uint32_t> candidates_;  // kept to save allocations
   Random random_;
-  bool seeded_ = false;
+  bool avoidCleared_ = false;  // new cars stay out of the last cleared area
 };
 
 }  // namespace vg
