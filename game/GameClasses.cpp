@@ -1,6 +1,7 @@
 #include "game/GameClasses.h"
 
 #include "game/gps/GpsClasses.h"
+#include "game/hub/HubClasses.h"
 #include "game/platform/PlatformClasses.h"
 #include "game/platform/Reflection.h"
 #include "game/state/DataGame.h"
@@ -25,6 +26,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerStartAndGarageClasses(registry);
   registerCarClasses(registry);
   registerGpsClasses(registry);
+  registerHubClasses(registry);
 }
 
 }  // namespace game

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void OffCanvas::update() { Canvas1->setActive(ToDentro); }
-
 void OffCanvas::onTriggerEnter(vg::Collider& other) {
   if (other.gameObject().compareTag("Player")) ToDentro = true;
 }

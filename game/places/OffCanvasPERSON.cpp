@@ -5,8 +5,6 @@
 
 namespace game {
 
-void OffCanvasPERSON::update() { Canvas1->setActive(ToDentro); }
-
 void OffCanvasPERSON::onTriggerEnter(vg::Collider& other) {
   if (!other.gameObject().compareTag("Personagem")) return;
   ToDentro = true;

@@ -1,7 +1,11 @@
 #include "game/places/PlacesClasses.h"
 
 #include "game/places/ActivateButtonCharacter.h"
+#include "game/places/AjustePositionEnter.h"
 #include "game/places/OffCanvas.h"
+#include "game/places/OffCanvasAnim.h"
+#include "game/places/OffCanvasComVelocidade.h"
+#include "game/places/OffCanvasOficina.h"
 #include "game/places/OffCanvasPERSON.h"
 #include "game/platform/Reflection.h"
 
@@ -11,6 +15,10 @@ void registerPlacesClasses(vg::ClassRegistry& registry) {
   registry.add<OffCanvas>();
   registry.add<ActivateButtonCharacter>();
   registry.add<OffCanvasPERSON>();
+  registry.add<OffCanvasAnim>();
+  registry.add<OffCanvasComVelocidade>();
+  registry.add<OffCanvasOficina>();
+  registry.add<AjustePositionEnter>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/platform/Physics.h"
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/render/Animator.h"
 #include "game/platform/render/LineRenderer.h"
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
@@ -29,9 +30,11 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<LineRenderer>();
   registry.add<Light>();
   registry.add<ReflectionProbe>();
+  registry.add<Animator>();
   registry.add<AudioSource>();
   registry.add<TrafficManager>();
   registry.add<TrafficComponent>();
+  registry.add<TrafficCar>();
   registry.add<VehicleController>();
   registry.add<VehicleCamera>();
   registry.add<DrivingControls>();

@@ -1,38 +1,102 @@
 #pragma once
-// The road traffic system as the game sees it: a manager that can be switched off and on
-// and gathers its cars around one followed object, and the traffic component whose player
-// reference the cars keep clear of. The cars themselves drive the waypoint graph.
+// The road traffic system as the game sees it: a manager that can be switched off and on,
+// gathers its cars around one followed object and clears them from an area on request, and
+// the traffic component whose player reference the cars keep clear of. The cars drive the
+// road network (the waypoint graph of the object the manager is pointed at), on the right
+// of each segment, and slow and stop behind the player rather than drive through them.
+// They are not vehicle controllers: nothing that looks for the player's car finds them.
+#include <cstdint>
+#include <vector>
+
 #include "game/platform/Component.h"
 #include "game/platform/Math.h"
+#include "game/platform/Random.h"
+#include "game/platform/render/Rendering.h"
 
 namespace vg {
+
+struct WaypointGraph;
+
+// The player object the traffic cars keep clear of: the driven car, or the character on foot.
+class TrafficComponent : public Component {
+  VG_COMPONENT(TrafficComponent)
+ public:
+  ObjectRef player;
+  void fields(FieldVisitor& v) override { v.field("player", player); }
+};
+
+// One car of the traffic; the manager moves it along its segment.
+class TrafficCar : public Component {
+  VG_COMPONENT(TrafficCar)
+ public:
+  int from = -1, to = -1;  // waypoints of the segment it drives
+  float travelled = 0;     // metres from `from`
+  float speed = 0;         // m/s
+  // Where the manager last put it, so that a frame reads no transforms back.
+  Vec3 position{};
+  Vec3 heading{0, 0, 1};
+  bool posed = false;  // its rotation has been set
+  void fields(FieldVisitor& v) override {
+    v.field("from", from);
+    v.field("to", to);
+    v.field("travelled", travelled);
+    v.field("speed", speed);
+  }
+};
 
 class TrafficManager : public Component {
   VG_COMPONENT(TrafficManager)
  public:
   ObjectRef cameraTarget;  // the object traffic gathers around
-  float radius = 150;
-  void fields(FieldVisitor& v) override {
-    v.field("cameraTarget", cameraTarget);
-    v.field("radius", radius);
-  }
+  ObjectRef roadNetwork;   // the object that holds the road network (a RoadNetwork component)
+  float radius = 150;      // cars farther than this from the target come back near it
+  int carCount = 16;
+  float cruiseSpeed = 40;      // km/h
+  float laneOffset = 2.5f;     // metres right of the centre line
+  float laneHalfWidth = 3;     // how far to the side something still blocks the lane
+  float keepClear = 8;         // metres left free behind what blocks the lane
+  float brakeDistance = 30;    // metres ahead at which the cars start to slow down
+  int seed = 7;
+  Ref<Material> carMaterial;
+  std::vector<ObjectRef> keepClearOf;  // vehicles the cars stop behind besides the player
+
+  void fields(FieldVisitor& v) override;
+  void onEnable() override { avoidCleared_ = false; }
+  void update() override;
+
   void setCameraTarget(GameObject* target) { cameraTarget = ObjectRef(target); }
-  // Clears the cars within `areaRadius` of `center` (a job vehicle appears there).
-  void clearTrafficAround(Vec3 center, float areaRadius) {
-    lastCleared = center;
-    lastClearedRadius = areaRadius;
-    ++clearCount;
-  }
+  // Takes the cars within `areaRadius` of `center` off the road. They come back outside
+  // that area while the manager runs, and anywhere again once it has been switched off and
+  // on (the driving school clears its course and switches the traffic off for the lesson).
+  void clearTrafficAround(Vec3 center, float areaRadius);
+  const std::vector<Ref<TrafficCar>>& cars() const { return cars_; }
+
+  // The last area cleared, for whoever wants to check.
   Vec3 lastCleared{};
   float lastClearedRadius = 0;
   int clearCount = 0;
-};
 
-class TrafficComponent : public Component {
-  VG_COMPONENT(TrafficComponent)
- public:
-  ObjectRef player;  // the player object the traffic cars keep clear of
-  void fields(FieldVisitor& v) override { v.field("player", player); }
+ private:
+  const WaypointGraph* graph() const;
+  void spawnCars();
+  bool placeNearTarget(TrafficCar& car, const WaypointGraph& g, float minDistance);
+  void drive(TrafficCar& car, const WaypointGraph& g, float dt);
+  float freeDistanceAhead(const TrafficCar& car, Vec3 position, Vec3 direction) const;
+  void gatherBlockers();
+  void turnAtEnd(TrafficCar& car, const WaypointGraph& g);
+  void pose(TrafficCar& car, const WaypointGraph& g);
+
+  struct Blocker {
+    const GameObject* object;
+    Vec3 position;
+    Vec3 forward;
+    bool anyDirection;  // the player blocks whichever way it faces; cars only their followers
+  };
+  std::vector<Ref<TrafficCar>> cars_;
+  std::vector<Blocker> blockers_;  // this frame's, kept to save allocations
+  std::vector<std::uint32_t> candidates_;  // kept to save allocations
+  Random random_;
+  bool avoidCleared_ = false;  // new cars stay out of the last cleared area
 };
 
 }  // namespace vg

@@ -1,0 +1,33 @@
+#pragma once
+// Two settings buttons that put the enter/exit button on the left or the right side of the
+// screen, for left- and right-handed players. The choice lasts until the scene starts again.
+#include "game/platform/Component.h"
+#include "game/platform/ui/Widgets.h"
+
+namespace game {
+
+class AjustePositionEnter : public vg::Component {
+  VG_COMPONENT(AjustePositionEnter)
+ public:
+  vg::Ref<vg::RectTransform> EntrarSair;
+  vg::Ref<vg::Button> PosLadoEsq, PosLadoDir;
+
+  void fields(vg::FieldVisitor& v) override {
+    v.field("EntrarSair", EntrarSair, vg::Need::Required);
+    v.field("PosLadoEsq", PosLadoEsq, vg::Need::Required);
+    v.field("PosLadoDir", PosLadoDir, vg::Need::Required);
+  }
+  static void operations(vg::Operations<AjustePositionEnter>& ops) {
+    ops("MudaPosicao", &AjustePositionEnter::MudaPosicao);
+    ops("VoltaPosOriginal", &AjustePositionEnter::VoltaPosOriginal);
+  }
+  void start() override;
+
+  void MudaPosicao();       // the left side
+  void VoltaPosOriginal();  // back on the right, where the HUD has it
+
+  static constexpr vg::Vec2 kLeftSide{-402, -168};
+  static constexpr vg::Vec2 kRightSide{-63, -168};
+};
+
+}  // namespace game
