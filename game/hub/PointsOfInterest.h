@@ -7,8 +7,6 @@
 #include <span>
 #include <vector>
 
-// GPS.h names the route drawer without its header.
-#include "game/gps/RouteDrawer.h"
 #include "game/gps/GPS.h"
 #include "game/places/ProximityPrompt.h"
 #include "game/platform/Component.h"
