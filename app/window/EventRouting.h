@@ -41,6 +41,9 @@ class EventRouting {
   ScreenPoint clickDown_;
   int dragButtons_ = 0;  // mouse buttons held down that move the map
   std::string heldVirtualKey_;  // the on-screen key the mouse holds down, if any
+  // The slider the left button went down on, moved while it is held; let go of when it goes.
+  vg::Ref<vg::Slider> dragSlider_;
+  void moveSlider(const Context& c, float x);
   std::function<void(vg::Button&)> onPress_;
   std::function<void(ScreenPoint)> onMapClick_;
   ScreenPoint mapDown_;

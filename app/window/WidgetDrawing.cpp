@@ -13,6 +13,9 @@ namespace {
 constexpr float kDimmedAlpha = 0.45f;
 // The face of a button that brings no image.
 constexpr vg::Color kPlainButtonFace{0.22f, 0.26f, 0.32f, 0.9f};
+constexpr vg::Color kSliderTrack{0.15f, 0.17f, 0.2f, 0.9f};
+constexpr vg::Color kSliderFill{0.3f, 0.6f, 0.95f, 1};
+constexpr vg::Color kSliderHandle{0.95f, 0.95f, 0.95f, 1};
 
 bool pressable(const vg::Button& b) { return b.isActiveAndEnabled() && b.interactable; }
 
@@ -33,6 +36,17 @@ void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const PixelR
   list.AddText(&font, size, ImVec2(x, y), colour(text.color, alpha), text.text.c_str());
 }
 
+// A bar across the rect, filled up to the value, with a round handle at the value.
+void drawSlider(ImDrawList& list, const vg::Slider& slider, const PixelRect& r, float alpha) {
+  const float range = slider.maxValue - slider.minValue;
+  const float t = range != 0 ? vg::clamp((slider.value() - slider.minValue) / range, 0, 1) : 0;
+  const float midY = (r.top + r.bottom) * 0.5f, half = std::max((r.bottom - r.top) * 0.18f, 2.0f);
+  const float x = r.left + (r.right - r.left) * t;
+  list.AddRectFilled(ImVec2(r.left, midY - half), ImVec2(r.right, midY + half), colour(kSliderTrack, alpha), half);
+  list.AddRectFilled(ImVec2(r.left, midY - half), ImVec2(x, midY + half), colour(kSliderFill, alpha), half);
+  list.AddCircleFilled(ImVec2(x, midY), std::max((r.bottom - r.top) * 0.4f, 4.0f), colour(kSliderHandle, alpha), 16);
+}
+
 }  // namespace
 
 void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items) {
@@ -50,6 +64,7 @@ void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& 
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);
     }
+    if (item.slider) drawSlider(list, *item.slider, r, alpha);
     if (item.text) drawText(list, font, *item.text, r, item.scale, alpha);
   }
 }

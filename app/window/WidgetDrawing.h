@@ -1,6 +1,7 @@
 #pragma once
-// Paints laid-out widgets: images as filled rectangles, texts in their rectangles, and
-// buttons without an image of their own on a plain face.
+// Paints laid-out widgets: images as rectangles of their colour filled from the left up to
+// their fill amount (the fuel and hunger bars), texts in their rectangles, sliders as bars
+// with a handle, and buttons without an image of their own on a plain face.
 #include <vector>
 
 #include "app/window/WidgetLayout.h"

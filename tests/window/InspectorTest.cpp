@@ -25,10 +25,12 @@ class InspectorTest : public ::testing::Test {
 
   void frame(vg::World& world, bool& open) {
     ImGui::NewFrame();
-    inspector.draw(world, &open);
+    inspector.draw(world, store, log, &open);
     ImGui::Render();
   }
   app::Inspector inspector;
+  vg::KeyValueStore store;
+  vg::Log log;
 };
 
 TEST_F(InspectorTest, EveryObjectOfTheCityCanBeInspected) {
