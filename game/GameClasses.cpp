@@ -1,5 +1,6 @@
 #include "game/GameClasses.h"
 
+#include "game/gps/GpsClasses.h"
 #include "game/platform/PlatformClasses.h"
 #include "game/platform/Reflection.h"
 #include "game/state/DataGame.h"
@@ -23,6 +24,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registry.add<TestSave>();
   registerStartAndGarageClasses(registry);
   registerCarClasses(registry);
+  registerGpsClasses(registry);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
+#include "game/platform/ui/HoldRepeat.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -22,6 +23,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Text>();
   registry.add<Image>();
   registry.add<Slider>();
+  registry.add<HoldRepeat>();
   registry.add<Material>();
   registry.add<Renderer>();
   registry.add<LineRenderer>();
