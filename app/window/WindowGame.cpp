@@ -46,6 +46,8 @@ bool WindowGame::takeEvents(bool toGame) {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
                                e.window.windowID == SDL_GetWindowID(system_.window())))
       closing_ = true;
+    // The window's own key: no key of the game's, so letters stay the game's.
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == kInspectorKey && !e.key.repeat) switches_.inspector = !switches_.inspector;
     if (toGame) routing_.handle(e, context);
   }
   if (services.app.quitRequested) closing_ = true;

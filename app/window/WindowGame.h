@@ -17,6 +17,8 @@ class Session;
 
 class WindowGame {
  public:
+  static constexpr SDL_Keycode kInspectorKey = SDLK_F1;  // opens and closes the inspector
+
   // Opens the window; the session must have started. Throws std::runtime_error when no
   // window or OpenGL 3 context can be had.
   WindowGame(Session& session, int width, int height, bool inspectorOpen);

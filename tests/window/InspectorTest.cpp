@@ -66,3 +66,31 @@ TEST_F(InspectorTest, ADestroyedSelectionIsLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InspectorPages, TheLogFiltersByLevelAndTextAndTheStoreByKey) {
+  vg::Log log;
+  log.info("Speed: 80");
+  log.warning("Multado");
+  log.error("the save could not be written");
+  log.info("Speed: 95");
+  app::LogFilter all;
+  EXPECT_EQ(app::shownLogLines(log, all), (std::vector<std::size_t>{0, 1, 2, 3}));
+  app::LogFilter speed;
+  speed.text = "Speed";
+  EXPECT_EQ(app::shownLogLines(log, speed), (std::vector<std::size_t>{0, 3}));
+  app::LogFilter problems;
+  problems.info = false;
+  EXPECT_EQ(app::shownLogLines(log, problems), (std::vector<std::size_t>{1, 2}));
+
+  vg::KeyValueStore store;
+  store.setFloat("Carro3", 1);
+  store.setFloat("CombustivelCarro", 40);
+  store.setInt("Carro1", 1);
+  EXPECT_EQ(app::shownStoreKeys(store, ""), (std::vector<std::string>{"Carro1", "Carro3", "CombustivelCarro"}));
+  EXPECT_EQ(app::shownStoreKeys(store, "Carro"), (std::vector<std::string>{"Carro1", "Carro3", "CombustivelCarro"}));
+  EXPECT_EQ(app::shownStoreKeys(store, "Combustivel"), (std::vector<std::string>{"CombustivelCarro"}));
+}
+
+}  // namespace
