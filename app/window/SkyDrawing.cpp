@@ -14,11 +14,12 @@ namespace {
 
 // The night never hides the map: at its darkest the tint lets this much through.
 constexpr float kDeepestTint = 0.65f;
-// How much the sun (0 to 1) and the ambient light's brightness add up to the map's light;
-// the day look's ambient light (about 0.62) with the noon sun makes full daylight.
-constexpr float kSunShare = 0.5f, kAmbientShare = 0.8f;
-// Without a sky system in the scene the map is as lit as by the noon sun.
-constexpr float kAmbientOnlySun = 1;
+// The sun's intensity (0 to 1) above which it is full day: it stays there from about 06:40
+// to 17:20, with an hour of dusk and of dawn on either side.
+constexpr float kFullDaySun = 0.3f;
+// An ambient light darker than the first is the night look, full night below the second; the
+// day look's (about 0.62) and the engine's default (0.5) are both day.
+constexpr float kNightLookStarts = 0.45f, kNightLookFull = 0.3f;
 constexpr vg::Color kNightBlue{0.03f, 0.05f, 0.16f, 1};
 constexpr ImU32 kRainGrey = IM_COL32(70, 78, 90, 255);
 constexpr ImU32 kRainStreak = IM_COL32(175, 195, 225, 150);
@@ -44,15 +45,14 @@ Rain rainOf(const std::string& weather) {
 
 SkyLook skyLook(const vg::World& world, const vg::RenderSettings& render) {
   SkyLook look;
-  // The sun and the ambient light both count, so the night look darkens the day and the
-  // day look lightens the night, and only both together make full day or deep night.
-  float sunLight = kAmbientOnlySun;
+  // Night when either says so: the sun down, or the night look chosen by its button.
+  float sunDark = 0;
   if (const auto* sky = world.findObjectOfType<vg::SkyClock>()) {
-    if (const vg::Light* sun = sky->sun.get()) sunLight = sun->intensity;
+    if (const vg::Light* sun = sky->sun.get()) sunDark = vg::clamp(1 - sun->intensity / kFullDaySun, 0, 1);
     look.rain = rainOf(sky->weather());
   }
-  const float light = kSunShare * sunLight + kAmbientShare * luminance(render.ambientLight);
-  look.darkness = vg::clamp(1 - light, 0, 1);
+  const float lookDark = vg::clamp((kNightLookStarts - luminance(render.ambientLight)) / (kNightLookStarts - kNightLookFull), 0, 1);
+  look.darkness = std::max(sunDark, lookDark);
   return look;
 }
 

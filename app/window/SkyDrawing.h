@@ -20,7 +20,8 @@ struct SkyLook {
 // "CHUVA PESADA" is heavy rain, any other weather with "CHUVA" in its name light rain.
 Rain rainOf(const std::string& weather);
 // From the sky system's sun (its intensity follows the clock) and the scene's ambient light
-// (the day and night looks set it); a city without a sky is lit by its ambient light alone.
+// (the day and night looks set it): night when the sun is down or the night look is on. A
+// city without a sky is lit by its ambient light alone.
 SkyLook skyLook(const vg::World& world, const vg::RenderSettings& render);
 
 // Over the map, under the widgets; `seconds` moves the rain.

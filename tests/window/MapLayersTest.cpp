@@ -116,15 +116,19 @@ TEST_F(MapLayers, NightFollowsTheSunAndTheLook) {
   vg::RenderSettings night;
   night.ambientLight = {68 / 255.0f, 68 / 255.0f, 68 / 255.0f, 0};
 
-  sky->SetTime("12:00");
-  const float noon = app::skyLook(world, day).darkness;
-  EXPECT_LT(noon, 0.02f) << "the day look at noon is full daylight";
+  vg::RenderSettings engineDefault;
+  for (const char* dayTime : {"08:00", "12:00", "17:00"}) {
+    sky->SetTime(dayTime);
+    EXPECT_FLOAT_EQ(app::skyLook(world, day).darkness, 0) << dayTime << " in the day look";
+    EXPECT_FLOAT_EQ(app::skyLook(world, engineDefault).darkness, 0) << dayTime << " before any look was chosen";
+  }
+  EXPECT_FLOAT_EQ(app::skyLook(world, night).darkness, 1) << "the night button shows at noon too";
+  sky->SetTime("18:00");
+  const float dusk = app::skyLook(world, day).darkness;
+  EXPECT_GT(dusk, 0);
+  EXPECT_LT(dusk, 1);
   sky->SetTime("23:00");
-  const float midnight = app::skyLook(world, day).darkness, deepNight = app::skyLook(world, night).darkness;
-  EXPECT_GT(midnight, 0.4f);
-  EXPECT_GT(deepNight, midnight) << "the night look darkens the night further";
-  sky->SetTime("12:00");
-  EXPECT_GT(app::skyLook(world, night).darkness, noon) << "the night button shows at noon too";
+  EXPECT_FLOAT_EQ(app::skyLook(world, day).darkness, 1) << "the sun is down, whatever the look";
 
   EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::None);
   sky->SetWeather("CHUVA PESADA");
