@@ -9,6 +9,7 @@
 #include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
+#include "app/tools/BakeGps.h"
 #include "game/platform/scene/SceneLoader.h"
 #include "game/platform/store/SqliteBackend.h"
 #ifdef VIAGORA_HAS_WINDOW
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--memory-save", memory, "Keep the save in memory only");
   cli.add_option("--seed", seed, "Seed of the game's random numbers");
   cli.add_option("--fps", fps, "Frames per game second of a script (and headless)")->check(CLI::Range(1, 1000));
+  std::string bakeGps;
+  cli.add_option("--bake-gps", bakeGps, "Authoring: rebuild the scene's GPS waypoints from its markers (a scene name or .yaml file)");
   cli.add_option("--assets", assets, "The folder holding scenes/ (found beside the program by default)");
 #ifdef VIAGORA_HAS_WINDOW
   app::WindowOptions window;
@@ -64,6 +67,20 @@ int main(int argc, char** argv) {
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
 #endif
   CLI11_PARSE(cli, argc, argv);
+
+  if (!bakeGps.empty()) {
+    std::filesystem::path file = bakeGps;
+    if (file.extension() != ".yaml")
+      file = (assets.empty() ? findAssets(argv[0]) : std::filesystem::path(assets)) / "scenes" / (bakeGps + ".yaml");
+    try {
+      const app::BakeResult r = app::bakeGpsScene(file);
+      std::cout << "baked " << r.waypoints << " waypoints into " << r.file.string() << "\n";
+      return 0;
+    } catch (const std::exception& e) {
+      std::cerr << "error: " << e.what() << "\n";
+      return 1;
+    }
+  }
 
   const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 #ifndef VIAGORA_HAS_WINDOW

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/session/Signals.h"
+#include "game/gps/GPS.h"
 #include "game/platform/Event.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/character/Character.h"
@@ -219,9 +220,10 @@ void ScriptRunner::drive(const ScriptCommand& c) {
   if (w[2] == "throttle") v.throttleInput = std::stof(w[3]);
   else if (w[2] == "brake") v.brakeInput = std::stof(w[3]);
   else if (w[2] == "steer") v.steerInput = std::stof(w[3]);
-  if (w[2] != "to") return;
-  // Drives along the points and waits until the car stands at the last one.
-  v.driveThrough(points(c, 3));
+  if (w[2] != "to" && w[2] != "gps") return;
+  // Drives along the points (or the GPS's route as it stands) and waits until the car
+  // stands at the last one.
+  v.driveThrough(w[2] == "gps" ? gpsRoute() : points(c, 3));
   const long limit = static_cast<long>(kDriveTimeLimit * fps_);
   for (long i = 0; i < limit; ++i) {
     if (v.arrived() && v.speed() < 1) {
@@ -235,6 +237,15 @@ void ScriptRunner::drive(const ScriptCommand& c) {
   v.cancelAutopilot();
   throw Failure{kExpectationFailed, "the vehicle \"" + w[1] + "\" did not get there within " +
                                         std::to_string(static_cast<int>(kDriveTimeLimit)) + " game seconds"};
+}
+
+std::vector<vg::Vec3> ScriptRunner::gpsRoute() {
+  const auto* gps = session_.world().findObjectOfType<game::GPS>();
+  if (!gps) throw Failure{kExpectationFailed, "the scene has no GPS"};
+  if (!gps->gpsAtivado || gps->rota.empty()) throw Failure{kExpectationFailed, "the GPS has no route to follow"};
+  std::vector<vg::Vec3> out;
+  for (int i : gps->rota) out.push_back(gps->waypointPosition(i));
+  return out;
 }
 
 void ScriptRunner::walk(const ScriptCommand& c) {

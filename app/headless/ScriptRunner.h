@@ -41,6 +41,7 @@ class ScriptRunner {
   void walk(const ScriptCommand& c);
   void call(const ScriptCommand& c);
   vg::VehicleController& vehicle(const ScriptCommand& c, const std::string& path);
+  std::vector<vg::Vec3> gpsRoute();
   std::vector<vg::Vec3> points(const ScriptCommand& c, std::size_t from);
 
   static constexpr double kDriveTimeLimit = 180;  // game seconds for a drive or a walk

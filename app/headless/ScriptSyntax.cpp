@@ -137,7 +137,8 @@ std::string shapeError(const std::vector<std::string>& w) {
     if (n == 4 && (w[2] == "throttle" || w[2] == "brake" || w[2] == "steer"))
       return isNumber(w[3]) ? "" : "\"" + w[3] + "\" is not a number";
     if (n >= 4 && w[2] == "to") return pointsError(w, 3, "drive PATH to TARGET_PATH | X Y Z [X Y Z …]");
-    return "expected: drive PATH throttle|brake|steer VALUE, or drive PATH to TARGET";
+    if (n == 3 && w[2] == "gps") return "";
+    return "expected: drive PATH throttle|brake|steer VALUE, drive PATH to TARGET, or drive PATH gps";
   }
   if (cmd == "walk") {
     if (n >= 4 && w[2] == "to") return pointsError(w, 3, "walk PATH to TARGET_PATH | X Y Z");

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "game/gps/Point.h"
+#include "game/gps/RouteDrawer.h"
 #include "game/gps/RouteSearch.h"
 #include "game/platform/Component.h"
 #include "game/platform/nav/WaypointGraph.h"
 
 namespace game {
-
-class RouteDrawer;
 
 class GPS : public vg::Component, public vg::RoadNetwork {
   VG_COMPONENT(GPS)
