@@ -9,6 +9,7 @@
 #include "app/window/RoadDrawing.h"
 #include "game/platform/Physics.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/render/LineRenderer.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
 #include "game/platform/ui/Widgets.h"
@@ -35,6 +36,8 @@ constexpr ImU32 kIconEdge = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kIconLetter = IM_COL32(30, 20, 10, 255);
 constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
 constexpr float kIconRadius = 9;                               // pixels, whatever the zoom
+// The layer of what the map cameras show: the GPS lines and the icons.
+constexpr int kMapLayer = 18;
 
 // Grid lines every so many metres, coarser as the view zooms out so they stay apart.
 float gridStep(float pixelsPerMetre) {
@@ -74,9 +77,29 @@ void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& 
   }
 }
 
-// A round badge the same size at every zoom, with the first letter of the place it marks.
+// A place's icon is a round badge the same size at every zoom, with the first letter of the
+// place; an icon of its own (the driven vehicle's arrow) is an arrow along its heading.
 void drawIcon(ImDrawList& list, const vg::GameObject& icon, ScreenPoint p) {
   const ImVec2 centre(p.x, p.y);
+  if (!icon.parent()) {
+    vg::Vec3 f = icon.transform().forward();
+    const float length = std::sqrt(f.x * f.x + f.z * f.z);
+    f = length > 1e-4f ? vg::Vec3{f.x / length, 0, f.z / length} : vg::Vec3{0, 0, 1};
+    // On the screen +z is up, so a heading (x, z) points to (x, -z).
+    const ImVec2 ahead(f.x, -f.z), side(f.z, f.x);
+    const float r = kIconRadius * 1.4f;
+    const ImVec2 tip(centre.x + ahead.x * r, centre.y + ahead.y * r);
+    const ImVec2 left(centre.x - ahead.x * r * 0.6f + side.x * r * 0.7f, centre.y - ahead.y * r * 0.6f + side.y * r * 0.7f);
+    const ImVec2 right(centre.x - ahead.x * r * 0.6f - side.x * r * 0.7f, centre.y - ahead.y * r * 0.6f - side.y * r * 0.7f);
+    const ImVec2 notch(centre.x - ahead.x * r * 0.25f, centre.y - ahead.y * r * 0.25f);
+    list.AddTriangleFilled(tip, left, notch, kIconFace);
+    list.AddTriangleFilled(tip, notch, right, kIconFace);
+    list.AddLine(tip, left, kIconEdge, 1.5f);
+    list.AddLine(left, notch, kIconEdge, 1.5f);
+    list.AddLine(notch, right, kIconEdge, 1.5f);
+    list.AddLine(right, tip, kIconEdge, 1.5f);
+    return;
+  }
   list.AddCircleFilled(centre, kIconRadius, kIconFace, 20);
   list.AddCircle(centre, kIconRadius, kIconEdge, 20, 1.5f);
   const vg::GameObject* place = &icon;
@@ -103,11 +126,22 @@ void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera&
   list.AddLine(at(-1, 0.7f), at(1, 0.7f), kVehicleFront, 2.0f);
 }
 
+}  // namespace
+
+bool isMapIcon(const vg::GameObject& o) {
+  return o.name().rfind("Icone", 0) == 0 || (o.layer() == kMapLayer && o.getComponents<vg::LineRenderer>().empty());
+}
+
+namespace {
+
 // A root object that stands somewhere in the city gets its name on the map; holders left at
-// the origin (assets, canvases' owners) and cameras do not.
+// the origin (assets, canvases' owners), empty markers (a camera's stand), cameras and icons
+// do not.
 bool isPlace(const vg::GameObject& root) {
   const vg::Vec3 p = root.transform().position();
-  return !(p.x == 0 && p.y == 0 && p.z == 0) && !root.getComponent<vg::VehicleCamera>();
+  const bool holdsSomething = !root.components().empty() || !root.children().empty();
+  return holdsSomething && !(p.x == 0 && p.y == 0 && p.z == 0) && !root.getComponent<vg::VehicleCamera>() &&
+         !isMapIcon(root);
 }
 
 }  // namespace
@@ -136,8 +170,6 @@ vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, 
   }
   return best;
 }
-
-bool isMapIcon(const vg::GameObject& o) { return o.name().rfind("Icone", 0) == 0; }
 
 void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
   drawGrid(list, camera, width, height);

@@ -16,7 +16,8 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
 // that is in the scene; none before either exists.
 const vg::GameObject* playerFocus(const vg::World& world);
 
-// A map icon: an object named for one ("Icone", "IconeOficina"), drawn while it is shown.
+// A map icon: an object named for one ("Icone", "IconeJogadorMapa") or one on the map
+// cameras' layer that is not a drawn line; drawn while it is shown.
 bool isMapIcon(const vg::GameObject& o);
 
 // The live object drawn nearest to `at`, within `radius` pixels; none if there is none.
