@@ -47,6 +47,17 @@ void drawSlider(ImDrawList& list, const vg::Slider& slider, const PixelRect& r, 
   list.AddCircleFilled(ImVec2(x, midY), std::max((r.bottom - r.top) * 0.4f, 4.0f), colour(kSliderHandle, alpha), 16);
 }
 
+// A ring the size of the largest circle that fits, and the stick where it is pushed.
+void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const PixelRect& r, float alpha) {
+  const float radius = std::min(r.right - r.left, r.bottom - r.top) * 0.5f;
+  const ImVec2 centre((r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f);
+  list.AddCircleFilled(centre, radius, colour(kSliderTrack, alpha * 0.7f), 32);
+  list.AddCircle(centre, radius, colour(kSliderHandle, alpha * 0.6f), 32, 2);
+  const vg::Vec2 s = joystick.stick();
+  list.AddCircleFilled(ImVec2(centre.x + s.x * radius * 0.6f, centre.y - s.y * radius * 0.6f), radius * 0.4f,
+                       colour(kSliderHandle, alpha * 0.85f), 24);
+}
+
 }  // namespace
 
 void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items) {
@@ -65,6 +76,7 @@ void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& 
                          4.0f * item.scale);
     }
     if (item.slider) drawSlider(list, *item.slider, r, alpha);
+    if (item.joystick) drawJoystick(list, *item.joystick, r, alpha);
     if (item.text) drawText(list, font, *item.text, r, item.scale, alpha);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Paints laid-out widgets: images as rectangles of their colour filled from the left up to
 // their fill amount (the fuel and hunger bars), texts in their rectangles, sliders as bars
-// with a handle, and buttons without an image of their own on a plain face.
+// with a handle, on-screen joysticks as a ring with their stick, and buttons without an
+// image of their own on a plain face.
 #include <vector>
 
 #include "app/window/WidgetLayout.h"

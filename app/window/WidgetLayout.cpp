@@ -52,7 +52,8 @@ void layoutBelow(const vg::GameObject& parent, const ReferenceRect& parentRect, 
     item.text = enabledComponent<vg::Text>(*child);
     item.button = child->getComponent<vg::Button>();
     item.slider = enabledComponent<vg::Slider>(*child);
-    if (item.image || item.text || item.button || item.slider) out.push_back(item);
+    item.joystick = enabledComponent<vg::VirtualJoystick>(*child);
+    if (item.image || item.text || item.button || item.slider || item.joystick) out.push_back(item);
     layoutBelow(*child, rect, frame, out);
   }
 }
@@ -79,7 +80,7 @@ namespace {
 const WidgetItem* clickedItem(const std::vector<WidgetItem>& items, ScreenPoint p) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->rect.contains(p)) continue;
-    if (it->button || it->slider || (it->image && it->image->raycastTarget)) return &*it;
+    if (it->button || it->slider || it->joystick || (it->image && it->image->raycastTarget)) return &*it;
   }
   return nullptr;
 }
@@ -93,6 +94,18 @@ vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
 vg::Slider* sliderAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
   const WidgetItem* it = clickedItem(items, p);
   return it && !it->button ? it->slider : nullptr;
+}
+
+vg::VirtualJoystick* joystickAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
+  const WidgetItem* it = clickedItem(items, p);
+  return it && !it->button && !it->slider ? it->joystick : nullptr;
+}
+
+vg::Vec2 joystickOffset(const PixelRect& rect, ScreenPoint p) {
+  const float radius = std::min(rect.right - rect.left, rect.bottom - rect.top) * 0.5f;
+  if (radius <= 0) return {};
+  const float cx = (rect.left + rect.right) * 0.5f, cy = (rect.top + rect.bottom) * 0.5f;
+  return {(p.x - cx) / radius, (cy - p.y) / radius};  // window rows count down, the stick's y up
 }
 
 float sliderValueAt(const vg::Slider& slider, const PixelRect& rect, float x) {
