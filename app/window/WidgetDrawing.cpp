@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "app/window/SpriteTextures.h"
+
 namespace app {
 
 namespace {
@@ -60,17 +62,21 @@ void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const P
 
 }  // namespace
 
-void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items) {
+void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items, SpriteTextures* sprites) {
   for (const WidgetItem& item : items) {
     // A label dims with the button it sits on.
     const vg::Button* owner = item.button ? item.button : item.object->getComponentInParent<vg::Button>();
     const float alpha = owner && !pressable(*owner) ? kDimmedAlpha : 1.0f;
     const PixelRect& r = item.rect;
     if (item.image) {
+      // Filled from the left: the sprite is cut, not squeezed, and tinted by the colour.
       const float fill = vg::clamp(item.image->fillAmount, 0, 1);
-      if (fill > 0)
-        list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.left + (r.right - r.left) * fill, r.bottom),
-                           colour(item.image->color, alpha));
+      const ImVec2 topLeft(r.left, r.top), bottomRight(r.left + (r.right - r.left) * fill, r.bottom);
+      void* sprite = item.image->sprite.empty() || !sprites ? nullptr : sprites->texture(item.image->sprite);
+      if (fill > 0 && sprite)
+        list.AddImage(sprite, topLeft, bottomRight, ImVec2(0, 0), ImVec2(fill, 1), colour(item.image->color, alpha));
+      else if (fill > 0)
+        list.AddRectFilled(topLeft, bottomRight, colour(item.image->color, alpha));
     } else if (item.button) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);

@@ -13,7 +13,9 @@
 namespace app {
 
 WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOpen)
-    : session_(session), system_("VIAGORA", width, height, session.log()) {
+    : session_(session),
+      system_("VIAGORA", width, height, session.log()),
+      sprites_(session.options().assets, session.log()) {
   switches_.inspector = inspectorOpen;
   // With the inspector open, a click on the map chooses the object under it.
   routing_.onMapClick([this](ScreenPoint at) {
@@ -65,7 +67,7 @@ void WindowGame::draw() {
   // The map first, the sky over it, the canvases over both and the menus on top.
   drawWorld(background, world, view(), size.x, size.y);
   drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
-  drawWidgets(background, system_.widgetFont(), layoutWidgets(world, size.x, size.y));
+  drawWidgets(background, system_.widgetFont(), layoutWidgets(world, size.x, size.y), &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   camera_.follow(switches_.follow);
