@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
                  "Write a PNG of the window when the script ends (else after --frames frames), then quit");
   cli.add_option("--frames", window.frames,
                  "Frames to run in the window before quitting (0: until closed); after a script, frames played by hand")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_flag("--inspector", window.inspector, "Open the inspector of objects and their fields");
+      ->check(CLI::Range(0, 100000000));
+  cli.add_flag("--inspector", window.inspector, "Open the inspector of objects, fields, the save and the log (F1 opens and closes it)");
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
 #endif
   CLI11_PARSE(cli, argc, argv);
