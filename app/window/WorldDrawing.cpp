@@ -174,7 +174,8 @@ vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, 
 void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
   drawGrid(list, camera, width, height);
   drawRoads(list, world, camera);
-  // What sits on the roads goes over them, and the player over everything else.
+  // What stands by the roads goes over them; the lines, vehicles, people, names and icons
+  // go over that, in that order.
   std::vector<const vg::GameObject*> vehicles, walkers, icons, places;
   for (const auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
