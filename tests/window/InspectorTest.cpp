@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "app/session/Session.h"
+#include "app/window/StoreAndLogPanels.h"
 #include "game/platform/GameObject.h"
 
 namespace {
@@ -68,6 +69,31 @@ TEST_F(InspectorTest, ADestroyedSelectionIsLetGo) {
 }  // namespace
 
 namespace {
+
+// ImGui checks its own stacks (a table or child begun and not ended aborts): both pages are
+// drawn empty and full, filtered to nothing and not.
+TEST_F(InspectorTest, TheStoreAndLogPagesDrawEmptyFullAndFiltered) {
+  vg::KeyValueStore filled;
+  vg::Log lines;
+  for (int i = 0; i < 500; ++i) {
+    filled.setInt("Carro" + std::to_string(i), i);
+    lines.warning("Multado " + std::to_string(i));
+  }
+  filled.setString("Nome", "VOCÊ");
+  filled.setFloat("CombustivelCarro", 47.6f);
+  for (const bool full : {false, true})
+    for (const char* text : {"", "nada disso"}) {
+      std::string keyFilter = text;
+      app::LogFilter logFilter;
+      logFilter.text = text;
+      ImGui::NewFrame();
+      ImGui::Begin("pages");
+      app::drawStorePanel(full ? filled : store, keyFilter);
+      app::drawLogPanel(full ? lines : log, logFilter);
+      ImGui::End();
+      ImGui::Render();
+    }
+}
 
 TEST(InspectorPages, TheLogFiltersByLevelAndTextAndTheStoreByKey) {
   vg::Log log;
