@@ -47,20 +47,23 @@ int main(int argc, char** argv) {
   int fps = 60;
   bool memory = false;
   cli.add_flag("--headless", headless, "Run without a window (the demo session unless --script is given)");
-  cli.add_option("--script", script, "Play this scripted session headless");
+  cli.add_option("--script", script, "Play this scripted session (in the window where there is a display)");
   cli.add_option("--scene", scene, "Start in this scene instead of the main menu");
   cli.add_option("--save", save, "The save file (default $XDG_DATA_HOME/viagora/save.db)");
   cli.add_flag("--memory-save", memory, "Keep the save in memory only");
   cli.add_option("--seed", seed, "Seed of the game's random numbers");
-  cli.add_option("--fps", fps, "Frames per game second when headless")->check(CLI::Range(1, 1000));
+  cli.add_option("--fps", fps, "Frames per game second of a script (and headless)")->check(CLI::Range(1, 1000));
   std::string bakeGps;
   cli.add_option("--bake-gps", bakeGps, "Authoring: rebuild the scene's GPS waypoints from its markers (a scene name or .yaml file)");
   cli.add_option("--assets", assets, "The folder holding scenes/ (found beside the program by default)");
 #ifdef VIAGORA_HAS_WINDOW
   app::WindowOptions window;
-  cli.add_option("--screenshot", window.screenshot, "Write a screenshot (BMP) after --frames frames, then quit");
-  cli.add_option("--frames", window.frames, "Frames to run in the window before quitting (0: until closed)");
-  cli.add_flag("--inspector", window.inspector, "Open the inspector of objects and their fields");
+  cli.add_option("--screenshot", window.screenshot,
+                 "Write a PNG of the window when the script ends (else after --frames frames), then quit");
+  cli.add_option("--frames", window.frames,
+                 "Frames to run in the window before quitting (0: until closed); after a script, frames played by hand")
+      ->check(CLI::Range(0, 100000000));
+  cli.add_flag("--inspector", window.inspector, "Open the inspector of objects, fields, the save and the log (F1 opens and closes it)");
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
 #endif
   CLI11_PARSE(cli, argc, argv);
@@ -80,12 +83,17 @@ int main(int argc, char** argv) {
   }
 
   const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!script.empty()) headless = true;
 #ifndef VIAGORA_HAS_WINDOW
   headless = true;
+#else
+  if (!window.record.empty() && !script.empty()) {
+    std::cerr << "error: --record records a session played by hand; a --script is already written down\n";
+    return app::ScriptRunner::kBadScript;
+  }
 #endif
   if (!headless && !hasDisplay) {
-    std::cout << "no display: playing the demo session headless\n";
+    std::cout << (script.empty() ? "no display: playing the demo session headless\n"
+                                 : "no display: playing the script headless\n");
     headless = true;
   }
   // The demo plays a first launch: unless told where, it uses a save of its own in memory
@@ -113,6 +121,16 @@ int main(int argc, char** argv) {
       return runner.run(text, std::filesystem::path(name).filename().string());
     }
 #ifdef VIAGORA_HAS_WINDOW
+    if (!script.empty()) {
+      app::WindowScript played;
+      if (!readFile(script, played.text)) {
+        std::cerr << "error: cannot read the script " << script << "\n";
+        return app::ScriptRunner::kBadScript;
+      }
+      played.name = std::filesystem::path(script).filename().string();
+      played.fps = fps;
+      window.script = std::move(played);
+    }
     return app::runWindow(session, window);
 #endif
   } catch (const vg::SceneError& e) {

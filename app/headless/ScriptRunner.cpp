@@ -118,7 +118,8 @@ void ScriptRunner::runFrames(long n) {
   const float dt = 1.0f / static_cast<float>(fps_);
   for (long i = 0; i < n; ++i) {
     if (stopRequested()) throw Failure{kInterrupted, "interrupted; the save was written"};
-    session_.frame(dt);
+    if (!framePlayer_) session_.frame(dt);
+    else if (!framePlayer_(dt)) throw Failure{kInterrupted, "the window was closed; the save was written"};
     ++framesRun_;
     // A tap holds its key for exactly one frame.
     for (vg::Key k : tapKeys_) session_.services().input.release(k);

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted sessions: plain text, one command per line, '#' comments. Objects are named by
 // their path from the scene root; words with spaces go in double quotes.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ class ScriptRunner {
   // Plays the script; prints each command and every log line; returns an exit code.
   int run(std::string_view text, const std::string& name);
 
+  // Plays one game frame of `dt` seconds and returns whether the run goes on. Headless it is
+  // the session's own frame; the window also draws it, and answers false once it is closed.
+  using FramePlayer = std::function<bool(float dt)>;
+  void playFramesWith(FramePlayer player) { framePlayer_ = std::move(player); }
+
  private:
   void execute(const ScriptCommand& c);
   void ensureStarted();
@@ -47,6 +53,7 @@ class ScriptRunner {
   long framesRun_ = 0;  // over the whole script, across restarts
   std::vector<vg::Key> tapKeys_;
   std::vector<std::string> tapVirtual_;
+  FramePlayer framePlayer_;
 };
 
 }  // namespace app

@@ -47,6 +47,8 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
         c.camera.drag(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
         mapMoved_ = true;
       }
+      if (dragSlider_) moveSlider(c, static_cast<float>(e.motion.x));
+      if (heldJoystick_) pushJoystick(c, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
       if (touching_) touch(c, e.motion.x, e.motion.y, vg::Touch::Phase::Moved,
                            {static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
       break;
@@ -65,6 +67,8 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
         heldVirtualKey_.clear();
         clicking_ = false;
         dragButtons_ = 0;
+        dragSlider_ = {};
+        letGoOfJoystick();
       }
       break;
     default:
@@ -121,10 +125,47 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
       }
       return;
     }
+    if (vg::VirtualJoystick* j = joystickAt(layoutWidgets(c.world, c.width, c.height), at)) {
+      heldJoystick_ = vg::Ref<vg::VirtualJoystick>(j);
+      pushJoystick(c, at);
+      return;
+    }
+    if (vg::Slider* s = sliderAt(layoutWidgets(c.world, c.width, c.height), at)) {
+      dragSlider_ = vg::Ref<vg::Slider>(s);
+      moveSlider(c, at.x);
+      return;
+    }
     mapDown_ = at;
     mapMoved_ = false;
   }
   dragButtons_ |= bit(e.button);
+}
+
+// The slider takes the value under the pointer, through the same setter the game uses, so
+// its listeners hear of the change.
+void EventRouting::moveSlider(const Context& c, float x) {
+  vg::Slider* slider = dragSlider_.get();
+  if (!slider || !slider->isActiveAndEnabled()) return;
+  for (const WidgetItem& item : layoutWidgets(c.world, c.width, c.height))
+    if (item.slider == slider) {
+      slider->setValue(sliderValueAt(*slider, item.rect, x));
+      return;
+    }
+}
+
+void EventRouting::pushJoystick(const Context& c, ScreenPoint at) {
+  vg::VirtualJoystick* joystick = heldJoystick_.get();
+  if (!joystick || !joystick->isActiveAndEnabled()) return;
+  for (const WidgetItem& item : layoutWidgets(c.world, c.width, c.height))
+    if (item.joystick == joystick) {
+      joystick->hold(joystickOffset(item.rect, at));
+      return;
+    }
+}
+
+void EventRouting::letGoOfJoystick() {
+  if (vg::VirtualJoystick* joystick = heldJoystick_.get()) joystick->release();
+  heldJoystick_ = {};
 }
 
 void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& c) {
@@ -132,6 +173,10 @@ void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& 
   if (e.button == SDL_BUTTON_LEFT && (dragButtons_ & bit(SDL_BUTTON_LEFT)) && !mapMoved_ && onMapClick_)
     onMapClick_(mapDown_);
   dragButtons_ &= ~bit(e.button);
+  if (e.button == SDL_BUTTON_LEFT) {
+    dragSlider_ = {};
+    letGoOfJoystick();
+  }
   if (e.button == SDL_BUTTON_LEFT && touching_) {
     touching_ = false;
     touch(c, e.x, e.y, vg::Touch::Phase::Ended, {});

@@ -10,6 +10,7 @@
 #include "app/window/TopDownCamera.h"
 #include "game/platform/Input.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/VirtualJoystick.h"
 #include "game/platform/ui/Widgets.h"
 
 namespace app {
@@ -41,6 +42,13 @@ class EventRouting {
   ScreenPoint clickDown_;
   int dragButtons_ = 0;  // mouse buttons held down that move the map
   std::string heldVirtualKey_;  // the on-screen key the mouse holds down, if any
+  // The slider the left button went down on, moved while it is held; let go of when it goes.
+  vg::Ref<vg::Slider> dragSlider_;
+  void moveSlider(const Context& c, float x);
+  // The on-screen joystick the left button holds, pushed by the mouse until it goes up.
+  vg::Ref<vg::VirtualJoystick> heldJoystick_;
+  void pushJoystick(const Context& c, ScreenPoint at);
+  void letGoOfJoystick();
   std::function<void(vg::Button&)> onPress_;
   std::function<void(ScreenPoint)> onMapClick_;
   ScreenPoint mapDown_;

@@ -111,18 +111,32 @@ class FieldEditor final : public vg::FieldVisitor {
 
 }  // namespace
 
-void Inspector::draw(vg::World& world, bool* open) {
+void Inspector::draw(vg::World& world, vg::KeyValueStore& store, const vg::Log& log, bool* open) {
   ImGui::SetNextWindowSize(ImVec2(460, 520), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowPos(ImVec2(20, 80), ImGuiCond_FirstUseEver);
   if (!ImGui::Begin("Inspector", open, ImGuiWindowFlags_NoSavedSettings)) {
     ImGui::End();
     return;
   }
-  ImGui::BeginChild("tree", ImVec2(0, 200), true);
-  for (vg::GameObject* root : world.roots()) drawTree(*root);
-  ImGui::EndChild();
-  if (vg::GameObject* o = selected()) drawObject(*o);
-  else ImGui::TextDisabled("Choose an object above.");
+  if (ImGui::BeginTabBar("pages")) {
+    if (ImGui::BeginTabItem("Objects")) {
+      ImGui::BeginChild("tree", ImVec2(0, 200), true);
+      for (vg::GameObject* root : world.roots()) drawTree(*root);
+      ImGui::EndChild();
+      if (vg::GameObject* o = selected()) drawObject(*o);
+      else ImGui::TextDisabled("Choose an object above, or click one on the map.");
+      ImGui::EndTabItem();
+    }
+    if (ImGui::BeginTabItem("Store")) {
+      drawStorePanel(store, storeFilter_);
+      ImGui::EndTabItem();
+    }
+    if (ImGui::BeginTabItem("Log")) {
+      drawLogPanel(log, logFilter_);
+      ImGui::EndTabItem();
+    }
+    ImGui::EndTabBar();
+  }
   ImGui::End();
 }
 

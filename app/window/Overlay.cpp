@@ -53,7 +53,7 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
     if (ImGui::MenuItem("Quit")) result.quit = true;
     ImGui::Checkbox("Network", &services.network.reachable);
     ImGui::Checkbox("Follow", &switches.follow);
-    ImGui::Checkbox("Inspector", &switches.inspector);
+    ImGui::Checkbox("Inspector (F1)", &switches.inspector);
     ImGui::TextDisabled("%s  frame %d  %.0f fps", sceneName.c_str(), services.time.frameCount, io.Framerate);
     ImGui::EndMenuBar();
   }

@@ -1,17 +1,17 @@
 #include "app/window/Screenshot.h"
 
-#include <SDL.h>
 #include <SDL_opengl.h>
+#include <stb_image_write.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace app {
 
 std::string saveScreenshot(int width, int height, const std::string& file) {
   if (width <= 0 || height <= 0) return "the window has no pixels to save";
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  const std::size_t row = static_cast<std::size_t>(width) * 3;
+  std::vector<unsigned char> pixels(row * static_cast<std::size_t>(height));
   while (glGetError() != GL_NO_ERROR) {
   }  // only the read's own errors count below
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -20,17 +20,14 @@ std::string saveScreenshot(int width, int height, const std::string& file) {
   if (const GLenum err = glGetError(); err != GL_NO_ERROR)
     return "the pixels could not be read (OpenGL error " + std::to_string(err) + ")";
 
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-  if (!surface) return std::string("no surface for the screenshot: ") + SDL_GetError();
-  // OpenGL counts rows from the bottom; images count them from the top.
-  const std::size_t row = static_cast<std::size_t>(width) * 3;
-  auto* dst = static_cast<unsigned char*>(surface->pixels);
+  // OpenGL counts rows from the bottom; images count them from the top. Flipped here rather
+  // than with stb's global flip switch, which would outlive this call.
+  std::vector<unsigned char> image(pixels.size());
   for (int y = 0; y < height; ++y)
-    std::memcpy(dst + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
+    std::memcpy(image.data() + static_cast<std::size_t>(y) * row,
                 pixels.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
-  if (SDL_SaveBMP(surface.get(), file.c_str()) != 0)
-    return "cannot write the screenshot " + file + ": " + SDL_GetError();
+  if (!stbi_write_png(file.c_str(), width, height, 3, image.data(), static_cast<int>(row)))
+    return "cannot write the screenshot " + file;
   return {};
 }
 

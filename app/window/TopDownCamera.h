@@ -23,6 +23,9 @@ class TopDownCamera {
   // The ground point (y = 0) under a window pixel.
   vg::Vec3 toWorld(ScreenPoint screen) const;
   float pixelsPerMetre() const { return pixelsPerMetre_; }
+  // Kept in the zoom range.
+  void setPixelsPerMetre(float ppm) { pixelsPerMetre_ = vg::clamp(ppm, kMinPixelsPerMetre, kMaxPixelsPerMetre); }
+  vg::Vec3 centre() const { return {centreX_, 0, centreZ_}; }
 
   // Moves the map with the pointer: the ground under it follows it by (dx, dy) pixels.
   void drag(float dx, float dy);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "app/window/SpriteTextures.h"
+
 namespace app {
 
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr float kDimmedAlpha = 0.45f;
 // The face of a button that brings no image.
 constexpr vg::Color kPlainButtonFace{0.22f, 0.26f, 0.32f, 0.9f};
+constexpr vg::Color kSliderTrack{0.15f, 0.17f, 0.2f, 0.9f};
+constexpr vg::Color kSliderFill{0.3f, 0.6f, 0.95f, 1};
+constexpr vg::Color kSliderHandle{0.95f, 0.95f, 0.95f, 1};
 
 bool pressable(const vg::Button& b) { return b.isActiveAndEnabled() && b.interactable; }
 
@@ -33,23 +38,51 @@ void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const PixelR
   list.AddText(&font, size, ImVec2(x, y), colour(text.color, alpha), text.text.c_str());
 }
 
+// A bar across the rect, filled up to the value, with a round handle at the value.
+void drawSlider(ImDrawList& list, const vg::Slider& slider, const PixelRect& r, float alpha) {
+  const float range = slider.maxValue - slider.minValue;
+  const float t = range != 0 ? vg::clamp((slider.value() - slider.minValue) / range, 0, 1) : 0;
+  const float midY = (r.top + r.bottom) * 0.5f, half = std::max((r.bottom - r.top) * 0.18f, 2.0f);
+  const float x = r.left + (r.right - r.left) * t;
+  list.AddRectFilled(ImVec2(r.left, midY - half), ImVec2(r.right, midY + half), colour(kSliderTrack, alpha), half);
+  list.AddRectFilled(ImVec2(r.left, midY - half), ImVec2(x, midY + half), colour(kSliderFill, alpha), half);
+  list.AddCircleFilled(ImVec2(x, midY), std::max((r.bottom - r.top) * 0.4f, 4.0f), colour(kSliderHandle, alpha), 16);
+}
+
+// A ring the size of the largest circle that fits, and the stick where it is pushed.
+void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const PixelRect& r, float alpha) {
+  const float radius = std::min(r.right - r.left, r.bottom - r.top) * 0.5f;
+  const ImVec2 centre((r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f);
+  list.AddCircleFilled(centre, radius, colour(kSliderTrack, alpha * 0.7f), 32);
+  list.AddCircle(centre, radius, colour(kSliderHandle, alpha * 0.6f), 32, 2);
+  const vg::Vec2 s = joystick.stick();
+  list.AddCircleFilled(ImVec2(centre.x + s.x * radius * 0.6f, centre.y - s.y * radius * 0.6f), radius * 0.4f,
+                       colour(kSliderHandle, alpha * 0.85f), 24);
+}
+
 }  // namespace
 
-void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items) {
+void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items, SpriteTextures* sprites) {
   for (const WidgetItem& item : items) {
     // A label dims with the button it sits on.
     const vg::Button* owner = item.button ? item.button : item.object->getComponentInParent<vg::Button>();
     const float alpha = owner && !pressable(*owner) ? kDimmedAlpha : 1.0f;
     const PixelRect& r = item.rect;
     if (item.image) {
+      // Filled from the left: the sprite is cut, not squeezed, and tinted by the colour.
       const float fill = vg::clamp(item.image->fillAmount, 0, 1);
-      if (fill > 0)
-        list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.left + (r.right - r.left) * fill, r.bottom),
-                           colour(item.image->color, alpha));
+      const ImVec2 topLeft(r.left, r.top), bottomRight(r.left + (r.right - r.left) * fill, r.bottom);
+      void* sprite = item.image->sprite.empty() || !sprites ? nullptr : sprites->texture(item.image->sprite);
+      if (fill > 0 && sprite)
+        list.AddImage(sprite, topLeft, bottomRight, ImVec2(0, 0), ImVec2(fill, 1), colour(item.image->color, alpha));
+      else if (fill > 0)
+        list.AddRectFilled(topLeft, bottomRight, colour(item.image->color, alpha));
     } else if (item.button) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);
     }
+    if (item.slider) drawSlider(list, *item.slider, r, alpha);
+    if (item.joystick) drawJoystick(list, *item.joystick, r, alpha);
     if (item.text) drawText(list, font, *item.text, r, item.scale, alpha);
   }
 }

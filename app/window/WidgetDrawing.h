@@ -1,6 +1,8 @@
 #pragma once
-// Paints laid-out widgets: images as filled rectangles, texts in their rectangles, and
-// buttons without an image of their own on a plain face.
+// Paints laid-out widgets: images as their sprite or a plain rectangle, in their colour and
+// filled from the left up to their fill amount (the fuel and hunger bars), texts in their
+// rectangles, sliders as bars with a handle, on-screen joysticks as a ring with their stick,
+// and buttons without an image of their own on a plain face.
 #include <vector>
 
 #include "app/window/WidgetLayout.h"
@@ -10,7 +12,10 @@ struct ImFont;
 
 namespace app {
 
-// `font` is the one loaded large for the widgets, scaled down to each text's size.
-void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items);
+class SpriteTextures;
+
+// `font` is the one loaded large for the widgets, scaled down to each text's size; images
+// with a sprite are drawn with its texture from `sprites`, if given.
+void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items, SpriteTextures* sprites = nullptr);
 
 }  // namespace app

@@ -51,7 +51,9 @@ void layoutBelow(const vg::GameObject& parent, const ReferenceRect& parentRect, 
     item.image = enabledComponent<vg::Image>(*child);
     item.text = enabledComponent<vg::Text>(*child);
     item.button = child->getComponent<vg::Button>();
-    if (item.image || item.text || item.button) out.push_back(item);
+    item.slider = enabledComponent<vg::Slider>(*child);
+    item.joystick = enabledComponent<vg::VirtualJoystick>(*child);
+    if (item.image || item.text || item.button || item.slider || item.joystick) out.push_back(item);
     layoutBelow(*child, rect, frame, out);
   }
 }
@@ -72,21 +74,46 @@ std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth,
   return out;
 }
 
-vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
-  // The topmost widget that takes clicks decides: a button, or an image that blocks them
-  // (a full-screen panel keeps clicks from the HUD below it).
+namespace {
+// What takes a click at `p`: the topmost button or slider, or an image that blocks clicks
+// (a full-screen panel keeps them from the HUD below it).
+const WidgetItem* clickedItem(const std::vector<WidgetItem>& items, ScreenPoint p) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->rect.contains(p)) continue;
-    if (it->button) return it->button;
-    if (it->image && it->image->raycastTarget) return nullptr;
+    if (it->button || it->slider || it->joystick || (it->image && it->image->raycastTarget)) return &*it;
   }
   return nullptr;
 }
+}  // namespace
 
-bool overWidget(const std::vector<WidgetItem>& items, ScreenPoint p) {
-  for (const WidgetItem& it : items)
-    if (it.rect.contains(p) && (it.button || (it.image && it.image->raycastTarget))) return true;
-  return false;
+vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
+  const WidgetItem* it = clickedItem(items, p);
+  return it ? it->button : nullptr;
 }
+
+vg::Slider* sliderAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
+  const WidgetItem* it = clickedItem(items, p);
+  return it && !it->button ? it->slider : nullptr;
+}
+
+vg::VirtualJoystick* joystickAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
+  const WidgetItem* it = clickedItem(items, p);
+  return it && !it->button && !it->slider ? it->joystick : nullptr;
+}
+
+vg::Vec2 joystickOffset(const PixelRect& rect, ScreenPoint p) {
+  const float radius = std::min(rect.right - rect.left, rect.bottom - rect.top) * 0.5f;
+  if (radius <= 0) return {};
+  const float cx = (rect.left + rect.right) * 0.5f, cy = (rect.top + rect.bottom) * 0.5f;
+  return {(p.x - cx) / radius, (cy - p.y) / radius};  // window rows count down, the stick's y up
+}
+
+float sliderValueAt(const vg::Slider& slider, const PixelRect& rect, float x) {
+  const float width = rect.right - rect.left;
+  const float t = width > 0 ? vg::clamp((x - rect.left) / width, 0, 1) : 0;
+  return vg::lerp(slider.minValue, slider.maxValue, t);
+}
+
+bool overWidget(const std::vector<WidgetItem>& items, ScreenPoint p) { return clickedItem(items, p) != nullptr; }
 
 }  // namespace app

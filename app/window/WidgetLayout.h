@@ -7,6 +7,7 @@
 
 #include "app/window/TopDownCamera.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/VirtualJoystick.h"
 #include "game/platform/ui/Widgets.h"
 
 namespace app {
@@ -42,6 +43,8 @@ struct WidgetItem {
   const vg::Image* image = nullptr;  // enabled ones only
   const vg::Text* text = nullptr;    // enabled ones only
   vg::Button* button = nullptr;      // also when it cannot be pressed: it is drawn dimmed
+  vg::Slider* slider = nullptr;      // enabled ones only
+  vg::VirtualJoystick* joystick = nullptr;  // enabled ones only
 };
 
 // Every widget of every live canvas, in drawing order: canvases by sortingOrder (then in
@@ -51,8 +54,18 @@ std::vector<WidgetItem> layoutWidgets(const vg::World& world, float windowWidth,
 // The button drawn on top under `p`, if any; one that cannot be pressed still takes the click,
 // and an image that takes clicks hides the buttons below it.
 vg::Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p);
-// Whether a widget that takes clicks (a button or an image) is under `p`: the over-UI test
-// of a touch.
+// The slider drawn on top under `p`, unless a button or a panel over it takes the click.
+vg::Slider* sliderAt(const std::vector<WidgetItem>& items, ScreenPoint p);
+// The value a slider laid out in `rect` takes for a pointer at window x `x`: its range from
+// the left edge to the right, held at the ends.
+float sliderValueAt(const vg::Slider& slider, const PixelRect& rect, float x);
+// The on-screen joystick drawn on top under `p`, unless something over it takes the click.
+vg::VirtualJoystick* joystickAt(const std::vector<WidgetItem>& items, ScreenPoint p);
+// Where a pointer at `p` pushes the stick of a joystick laid out in `rect`: +x right, +y up,
+// 1 at the rim of the largest circle that fits the rect.
+vg::Vec2 joystickOffset(const PixelRect& rect, ScreenPoint p);
+// Whether a widget that takes clicks (a button, a slider, a joystick or an image) is under
+// `p`: the over-UI test of a touch.
 bool overWidget(const std::vector<WidgetItem>& items, ScreenPoint p);
 
 }  // namespace app

@@ -1,25 +1,19 @@
-// The window's frame loop: events in, one game frame, then the map, the widgets and the
-// menu drawn over it, until the player, the game or a stop signal ends the run.
-#include <imgui.h>
+// The window's frame loop: events in, one game frame, then the game drawn, until the
+// player, the game, the script or a stop signal ends the run.
+#include <SDL.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "app/headless/ScriptRunner.h"
 #include "app/session/Recorder.h"
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
-#include "app/window/EventRouting.h"
-#include "app/window/Inspector.h"
-#include "app/window/Overlay.h"
-#include "app/window/Screenshot.h"
-#include "app/window/TopDownCamera.h"
-#include "app/window/WidgetDrawing.h"
 #include "app/window/WidgetLayout.h"
 #include "app/window/Window.h"
-#include "app/window/WindowSystem.h"
-#include "app/window/WorldDrawing.h"
+#include "app/window/WindowGame.h"
 
 namespace app {
 
@@ -55,26 +49,59 @@ class FrameClock {
   Uint64 last_ = 0;
 };
 
+// Writes the screenshot asked for, if any, of the frame just drawn; false on failure.
+bool writeScreenshot(const WindowGame& game, const std::string& file) {
+  if (file.empty()) return true;
+  if (const std::string error = game.screenshot(file); !error.empty()) {
+    std::cerr << "error: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+// Plays the script with every frame drawn in the window; the game's frames keep the
+// script's fixed frame time, so it plays as it does headless. Returns the runner's code.
+int playScript(Session& session, WindowGame& game, const WindowScript& script) {
+  ScriptRunner runner(session, std::cout, script.fps);
+  FrameClock clock;
+  runner.playFramesWith([&](float dt) {
+    // The player's keys and clicks stay out of a scripted session; the menu still works.
+    if (!game.takeEvents(false)) return false;
+    clock.tick();
+    session.frame(dt);
+    game.draw();
+    game.present();
+    clock.pace(session.services().app.targetFrameRate);
+    return !game.closing();
+  });
+  return runner.run(script.text, script.name);
+}
+
 }  // namespace
 
 int runWindow(Session& session, const WindowOptions& options) {
   if (!session.started()) session.start();
-  const int frameLimit = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : kScreenshotFrames);
+  WindowGame game(session, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight), options.inspector);
 
-  WindowSystem system("VIAGORA", static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight), session.log());
-  TopDownCamera camera;
-  EventRouting routing;
-  OverlaySwitches switches;
-  switches.inspector = options.inspector;
-  Inspector inspector;
-  // With the inspector open, a click on the map chooses the object under it.
-  routing.onMapClick([&](ScreenPoint at) {
-    if (switches.inspector)
-      if (vg::GameObject* o = objectNear(session.world(), camera, at)) inspector.select(o);
-  });
-  FrameClock clock;
   int exitCode = 0;
-  bool running = true;
+  if (options.script) {
+    exitCode = playScript(session, game, *options.script);
+    if (!options.screenshot.empty()) {
+      // The game as the script left it, without a further game frame.
+      game.takeEvents(false);
+      game.draw();
+      if (!writeScreenshot(game, options.screenshot) && exitCode == 0) exitCode = 1;
+      session.shutdown();
+      return exitCode;
+    }
+    if (game.closing() || exitCode == ScriptRunner::kInterrupted) {
+      session.shutdown();
+      return exitCode;
+    }
+    std::cout << "the script has ended: the game is yours (close the window to quit)\n";
+  }
+  const int frameLimit =
+      options.frames > 0 ? options.frames : (options.screenshot.empty() || options.script ? 0 : kScreenshotFrames);
 
   std::ofstream recordFile;
   std::optional<SessionRecorder> recorder;
@@ -86,64 +113,28 @@ int runWindow(Session& session, const WindowOptions& options) {
     }
     recorder.emplace(recordFile);
     recorder->begin(session);
-    routing.onPress([&recorder](vg::Button& b) { recorder->pressed(b); });
+    game.routing().onPress([&recorder](vg::Button& b) { recorder->pressed(b); });
   }
 
-  for (int frame = 0; running; ++frame) {
-    // The session's services and world are looked up every frame: a restart replaces them.
-    vg::Services& services = session.services();
-    const ImGuiIO& io = ImGui::GetIO();
-    const float width = io.DisplaySize.x > 0 ? io.DisplaySize.x : kReferenceWidth;
-    const float height = io.DisplaySize.y > 0 ? io.DisplaySize.y : kReferenceHeight;
-    const EventRouting::Context context{session.world(), services.input, camera, width, height,
-                                        io.WantCaptureMouse, io.WantTextInput};
-    for (SDL_Event e; SDL_PollEvent(&e);) {
-      system.processEvent(e);
-      if (e.type == SDL_QUIT ||
-          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-           e.window.windowID == SDL_GetWindowID(system.window())))
-        running = false;
-      routing.handle(e, context);
-    }
-    if (!running || stopRequested() || services.app.quitRequested) break;
-
+  FrameClock clock;
+  for (int frame = 0;; ++frame) {
+    if (!game.takeEvents(true) || stopRequested()) break;
     if (recorder) {
       // A recorded session runs on the headless frame time, so its replay is the same game.
-      recorder->beforeFrame(services.input, services.network);
+      recorder->beforeFrame(session.services().input, session.services().network);
       clock.tick();
       session.frame(kRecordedFrameSeconds);
       recorder->frameDone();
     } else {
       session.frame(clock.tick());
     }
-
-    system.beginFrame();
-    camera.setViewport(ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
-    if (camera.following())
-      if (const vg::GameObject* focus = playerFocus(session.world())) camera.centreOn(focus->transform().position());
-    ImDrawList& background = *ImGui::GetBackgroundDrawList();
-    const ImVec2 size = ImGui::GetIO().DisplaySize;
-    // The map first, the canvases over it, the menu over both.
-    drawWorld(background, session.world(), camera, size.x, size.y);
-    drawWidgets(background, system.widgetFont(), layoutWidgets(session.world(), size.x, size.y));
-    switches.follow = camera.following();
-    if (drawOverlay(session.services(), session.log(), session.world().sceneName(), switches).quit) running = false;
-    camera.follow(switches.follow);
-    if (switches.inspector) inspector.draw(session.world(), &switches.inspector);
-    system.render();
-
+    game.draw();
     if (frameLimit > 0 && frame + 1 >= frameLimit) {
-      if (!options.screenshot.empty()) {
-        int w = 0, h = 0;
-        system.drawableSize(w, h);
-        if (const std::string error = saveScreenshot(w, h, options.screenshot); !error.empty()) {
-          std::cerr << "error: " << error << "\n";
-          exitCode = 1;
-        }
-      }
-      running = false;
+      if (!writeScreenshot(game, options.screenshot)) exitCode = 1;
+      break;
     }
-    system.present();
+    if (game.closing()) break;
+    game.present();
     clock.pace(session.services().app.targetFrameRate);
   }
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "app/window/RoadDrawing.h"
 #include "game/platform/Physics.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/render/LineRenderer.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
 #include "game/platform/ui/Widgets.h"
@@ -16,16 +19,25 @@ namespace app {
 namespace {
 
 constexpr ImU32 kGround = IM_COL32(34, 40, 38, 255);
-constexpr ImU32 kGridLine = IM_COL32(52, 60, 57, 255);
-constexpr ImU32 kAxisLine = IM_COL32(78, 92, 86, 255);
-constexpr ImU32 kMarker = IM_COL32(120, 200, 255, 255);
-constexpr ImU32 kRootLabel = IM_COL32(190, 205, 200, 255);
-constexpr ImU32 kSolid = IM_COL32(110, 220, 120, 255);
-constexpr ImU32 kTrigger = IM_COL32(240, 200, 70, 255);
-constexpr ImU32 kVehicle = IM_COL32(230, 90, 60, 255);
+constexpr ImU32 kGridLine = IM_COL32(46, 54, 51, 255);
+constexpr ImU32 kAxisLine = IM_COL32(64, 76, 71, 255);
+constexpr ImU32 kRootMarker = IM_COL32(120, 200, 255, 255);
+constexpr ImU32 kRootLabel = IM_COL32(200, 215, 210, 255);
+constexpr ImU32 kFootprint = IM_COL32(96, 112, 104, 255);
+constexpr ImU32 kFootprintEdge = IM_COL32(150, 175, 160, 255);
+constexpr ImU32 kTriggerFill = IM_COL32(240, 200, 70, 28);
+constexpr ImU32 kTriggerEdge = IM_COL32(240, 200, 70, 90);
+constexpr ImU32 kOwnVehicle = IM_COL32(230, 90, 60, 255);
+constexpr ImU32 kOtherVehicle = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 kVehicleFront = IM_COL32(255, 235, 200, 255);
 constexpr ImU32 kCharacter = IM_COL32(250, 250, 250, 255);
+constexpr ImU32 kIconFace = IM_COL32(250, 170, 40, 255);
+constexpr ImU32 kIconEdge = IM_COL32(255, 255, 255, 255);
+constexpr ImU32 kIconLetter = IM_COL32(30, 20, 10, 255);
 constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
+constexpr float kIconRadius = 9;                               // pixels, whatever the zoom
+// The layer of what the map cameras show: the GPS lines and the icons.
+constexpr int kMapLayer = 18;
 
 // Grid lines every so many metres, coarser as the view zooms out so they stay apart.
 float gridStep(float pixelsPerMetre) {
@@ -50,19 +62,56 @@ void drawGrid(ImDrawList& list, const TopDownCamera& camera, float width, float 
 
 void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& camera) {
   const vg::Collider::Bounds b = c.worldBounds();
-  const ImU32 col = c.isTrigger ? kTrigger : kSolid;
+  const ImU32 fill = c.isTrigger ? kTriggerFill : kFootprint;
+  const ImU32 edge = c.isTrigger ? kTriggerEdge : kFootprintEdge;
   const ScreenPoint lo = camera.toScreen(b.min), hi = camera.toScreen(b.max);
   if (c.isSphere()) {
     const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-    list.AddCircle(centre, std::fabs(hi.x - lo.x) * 0.5f, col, 32);
+    const float radius = std::fabs(hi.x - lo.x) * 0.5f;
+    list.AddCircleFilled(centre, radius, fill, 32);
+    list.AddCircle(centre, radius, edge, 32);
   } else {
     // World z grows up the screen, so the bounds' max z is the top edge.
-    list.AddRect(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), col);
+    list.AddRectFilled(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), fill);
+    list.AddRect(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), edge);
   }
 }
 
+// A place's icon is a round badge the same size at every zoom, with the first letter of the
+// place; an icon of its own (the driven vehicle's arrow) is an arrow along its heading.
+void drawIcon(ImDrawList& list, const vg::GameObject& icon, ScreenPoint p) {
+  const ImVec2 centre(p.x, p.y);
+  if (!icon.parent()) {
+    vg::Vec3 f = icon.transform().forward();
+    const float length = std::sqrt(f.x * f.x + f.z * f.z);
+    f = length > 1e-4f ? vg::Vec3{f.x / length, 0, f.z / length} : vg::Vec3{0, 0, 1};
+    // On the screen +z is up, so a heading (x, z) points to (x, -z).
+    const ImVec2 ahead(f.x, -f.z), side(f.z, f.x);
+    const float r = kIconRadius * 1.4f;
+    const ImVec2 tip(centre.x + ahead.x * r, centre.y + ahead.y * r);
+    const ImVec2 left(centre.x - ahead.x * r * 0.6f + side.x * r * 0.7f, centre.y - ahead.y * r * 0.6f + side.y * r * 0.7f);
+    const ImVec2 right(centre.x - ahead.x * r * 0.6f - side.x * r * 0.7f, centre.y - ahead.y * r * 0.6f - side.y * r * 0.7f);
+    const ImVec2 notch(centre.x - ahead.x * r * 0.25f, centre.y - ahead.y * r * 0.25f);
+    list.AddTriangleFilled(tip, left, notch, kIconFace);
+    list.AddTriangleFilled(tip, notch, right, kIconFace);
+    list.AddLine(tip, left, kIconEdge, 1.5f);
+    list.AddLine(left, notch, kIconEdge, 1.5f);
+    list.AddLine(notch, right, kIconEdge, 1.5f);
+    list.AddLine(right, tip, kIconEdge, 1.5f);
+    return;
+  }
+  list.AddCircleFilled(centre, kIconRadius, kIconFace, 20);
+  list.AddCircle(centre, kIconRadius, kIconEdge, 20, 1.5f);
+  const vg::GameObject* place = &icon;
+  while (place->parent()) place = place->parent();
+  if (place->name().empty()) return;
+  const char letter[2] = {place->name()[0], 0};
+  const ImVec2 extent = ImGui::CalcTextSize(letter);
+  list.AddText(ImVec2(p.x - extent.x * 0.5f, p.y - extent.y * 0.5f), kIconLetter, letter);
+}
+
 // A car from above: a rectangle along its heading with its front marked.
-void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera& camera) {
+void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera& camera, ImU32 body) {
   const vg::Transform& t = o.transform();
   vg::Vec3 fwd = t.forward();
   fwd.y = 0;
@@ -73,8 +122,26 @@ void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera&
     const ScreenPoint p = camera.toScreen(c + right * (side * kCarHalfWidth) + fwd * (along * kCarHalfLength));
     return ImVec2(p.x, p.y);
   };
-  list.AddQuadFilled(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), kVehicle);
+  list.AddQuadFilled(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), body);
   list.AddLine(at(-1, 0.7f), at(1, 0.7f), kVehicleFront, 2.0f);
+}
+
+}  // namespace
+
+bool isMapIcon(const vg::GameObject& o) {
+  return o.name().rfind("Icone", 0) == 0 || (o.layer() == kMapLayer && o.getComponents<vg::LineRenderer>().empty());
+}
+
+namespace {
+
+// A root object that stands somewhere in the city gets its name on the map; holders left at
+// the origin (assets, canvases' owners), empty markers (a camera's stand), cameras and icons
+// do not.
+bool isPlace(const vg::GameObject& root) {
+  const vg::Vec3 p = root.transform().position();
+  const bool holdsSomething = !root.components().empty() || !root.children().empty();
+  return holdsSomething && !(p.x == 0 && p.y == 0 && p.z == 0) && !root.getComponent<vg::VehicleCamera>() &&
+         !isMapIcon(root);
 }
 
 }  // namespace
@@ -106,22 +173,36 @@ vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, 
 
 void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
   drawGrid(list, camera, width, height);
+  drawRoads(list, world, camera);
+  // What stands by the roads goes over them; the lines, vehicles, people, names and icons
+  // go over that, in that order.
+  std::vector<const vg::GameObject*> vehicles, walkers, icons, places;
   for (const auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
+    if (o->getComponent<vg::VehicleController>()) vehicles.push_back(o.get());
+    else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
+    else if (isMapIcon(*o)) icons.push_back(o.get());
+    if (!o->parent() && isPlace(*o)) places.push_back(o.get());
+    // A vehicle's or walker's own colliders are their body, drawn as such.
+    if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>()) continue;
     for (const vg::Collider* c : o->getComponents<vg::Collider>())
       if (c->enabled()) drawCollider(list, *c, camera);
-    const ScreenPoint p = camera.toScreen(o->transform().position());
-    if (o->getComponent<vg::VehicleController>()) {
-      drawVehicle(list, *o, camera);
-    } else if (o->getComponent<vg::Character>()) {
-      list.AddCircleFilled(ImVec2(p.x, p.y), std::max(4.0f, 0.4f * camera.pixelsPerMetre()), kCharacter);
-    } else {
-      list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kMarker);
-    }
-    if (!o->parent()) list.AddText(ImVec2(p.x + 6, p.y - 7), kRootLabel, o->name().c_str());
   }
+  drawLines(list, world, camera);
+  const vg::GameObject* own = playerFocus(world);
+  for (const vg::GameObject* v : vehicles) drawVehicle(list, *v, camera, v == own ? kOwnVehicle : kOtherVehicle);
+  for (const vg::GameObject* w : walkers) {
+    const ScreenPoint p = camera.toScreen(w->transform().position());
+    list.AddCircleFilled(ImVec2(p.x, p.y), std::max(4.0f, 0.4f * camera.pixelsPerMetre()), kCharacter);
+  }
+  for (const vg::GameObject* place : places) {
+    const ScreenPoint p = camera.toScreen(place->transform().position());
+    if (!place->getComponent<vg::VehicleController>()) list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kRootMarker);
+    list.AddText(ImVec2(p.x + 6, p.y - 7), kRootLabel, place->name().c_str());
+  }
+  for (const vg::GameObject* icon : icons) drawIcon(list, *icon, camera.toScreen(icon->transform().position()));
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
-// The city from above, behind everything else: a ground grid, every live object as a dot
-// where it stands, colliders as the ground area they cover, vehicles as cars turned to
-// their heading and the on-foot character as a figure.
+// The city from above, behind everything else: a ground grid, the roads, solid colliders
+// as the footprints of what stands there and trigger volumes faintly, the drawn lines (the
+// GPS route), vehicles as cars turned to their heading (the player's own marked), the
+// on-foot character as a figure, the map icons that are shown, and the places' names.
 #include "app/window/TopDownCamera.h"
 #include "game/platform/World.h"
 
@@ -14,6 +15,10 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
 // Where the player is: what the live driving camera follows, else the on-foot character
 // that is in the scene; none before either exists.
 const vg::GameObject* playerFocus(const vg::World& world);
+
+// A map icon: an object named for one ("Icone", "IconeJogadorMapa") or one on the map
+// cameras' layer that is not a drawn line; drawn while it is shown.
+bool isMapIcon(const vg::GameObject& o);
 
 // The live object drawn nearest to `at`, within `radius` pixels; none if there is none.
 vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, ScreenPoint at, float radius = 12);

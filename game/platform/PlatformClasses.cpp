@@ -9,6 +9,7 @@
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/HoldRepeat.h"
+#include "game/platform/ui/VirtualJoystick.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -39,6 +40,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<VehicleCamera>();
   registry.add<DrivingControls>();
   registry.add<VirtualKeyButton>();
+  registry.add<VirtualJoystick>();
   registry.add<TrailerCoupling>();
   registry.add<Character>();
   registry.add<SkyClock>();

@@ -5,7 +5,7 @@
 VIAGORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev libyaml-cpp-dev libcli11-dev
-  libsdl2-dev libimgui-dev fonts-dejavu-core
+  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth
 )

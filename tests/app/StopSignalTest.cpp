@@ -29,7 +29,7 @@ TEST(StopSignal, TermWritesTheSaveAndLeaves) {
   if (child == 0) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
-    execl(VIAGORA_BINARY, VIAGORA_BINARY, "--script", script.c_str(), "--save", save.c_str(), "--assets",
+    execl(VIAGORA_BINARY, VIAGORA_BINARY, "--headless", "--script", script.c_str(), "--save", save.c_str(), "--assets",
           VIAGORA_SOURCE_ASSETS, static_cast<char*>(nullptr));
     _exit(127);
   }

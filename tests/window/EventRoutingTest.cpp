@@ -1,6 +1,7 @@
 // The player's SDL events reaching the game: clicks press buttons, drags move the map,
 // keys reach the input, and the menu window keeps what it takes.
 #include "app/window/EventRouting.h"
+#include "app/window/WidgetLayout.h"
 
 #include "WindowFixture.h"
 
@@ -205,6 +206,131 @@ TEST_F(EventRoutingTest, AClickOnTheMapThatDoesNotDragItPointsAtTheGround) {
   EXPECT_EQ(clicks.size(), 1u) << "a drag is not a click";
   click(100, 40);
   EXPECT_EQ(clicks.size(), 1u) << "a click on a button is the button's";
+}
+
+}  // namespace
+
+namespace {
+
+// A volume slider with a button lying over its right end.
+class SliderRoutingTest : public WindowFixture {
+ protected:
+  SliderRoutingTest() {
+    load(R"(objects:
+  - name: Hud
+    components: [{type: Canvas}]
+    children:
+      - name: Volume
+        components:
+          - {type: RectTransform, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0],
+             anchoredPosition: [100, 100], sizeDelta: [200, 20]}
+          - {type: Slider, minValue: 0, maxValue: 10}
+      - name: Mudo
+        components:
+          - {type: RectTransform, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0],
+             anchoredPosition: [280, 100], sizeDelta: [20, 20]}
+          - {type: Button}
+)");
+    at("Hud/Volume").getComponent<vg::Slider>()->onValueChanged.addListener([this] { ++changes; });
+  }
+  void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    routing.handle(e, {world, services.input, camera, 1280, 720, false, false});
+  }
+  float value() { return at("Hud/Volume").getComponent<vg::Slider>()->value(); }
+
+  app::TopDownCamera camera;
+  app::EventRouting routing;
+  int changes = 0;
+};
+
+// The slider spans x 100..300 and window rows 600..620.
+TEST_F(SliderRoutingTest, APressAndADragSetTheValueUnderThePointerAndTellTheListeners) {
+  mouse(SDL_MOUSEBUTTONDOWN, 150, 610);
+  EXPECT_FLOAT_EQ(value(), 2.5f);
+  mouse(SDL_MOUSEMOTION, 200, 640);  // off the slider's row: it follows the x while held
+  EXPECT_FLOAT_EQ(value(), 5);
+  mouse(SDL_MOUSEMOTION, 20, 610);
+  EXPECT_FLOAT_EQ(value(), 0) << "held at its ends";
+  mouse(SDL_MOUSEBUTTONUP, 20, 610);
+  EXPECT_EQ(changes, 3);
+  mouse(SDL_MOUSEMOTION, 250, 610);
+  EXPECT_FLOAT_EQ(value(), 0) << "let go of, it stays";
+}
+
+TEST_F(SliderRoutingTest, TheButtonOverItTakesItsClickAndAHiddenSliderNone) {
+  int& mudo = countPresses("Hud/Mudo");
+  mouse(SDL_MOUSEBUTTONDOWN, 290, 610);
+  mouse(SDL_MOUSEBUTTONUP, 290, 610);
+  EXPECT_EQ(mudo, 1);
+  EXPECT_EQ(changes, 0);
+  at("Hud/Volume").setActive(false);
+  mouse(SDL_MOUSEBUTTONDOWN, 150, 610);
+  EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The on-foot joystick at the bottom left: 100 x 100 reference pixels, so a rim 50 away.
+class JoystickRoutingTest : public WindowFixture {
+ protected:
+  JoystickRoutingTest() {
+    load(R"(objects:
+  - name: Hud
+    components: [{type: Canvas}]
+    children:
+      - name: JoystickMovimento
+        components:
+          - {type: RectTransform, anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0],
+             anchoredPosition: [20, 20], sizeDelta: [100, 100]}
+          - {type: VirtualJoystick}
+)");
+  }
+  void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    routing.handle(e, {world, services.input, camera, 1280, 720, false, false});
+  }
+  app::TopDownCamera camera;
+  app::EventRouting routing;
+};
+
+// Its centre is at window pixel (70, 650).
+TEST_F(JoystickRoutingTest, TheStickDrivesTheAxesWhileHeldAndSpringsBackToTheKeyboard) {
+  vg::Input& in = services.input;
+  mouse(SDL_MOUSEBUTTONDOWN, 95, 650);  // half way to the right rim
+  EXPECT_FLOAT_EQ(in.axis("Horizontal"), 0.5f);
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 0);
+  mouse(SDL_MOUSEMOTION, 70, 500);  // far above: held at the rim, straight up
+  EXPECT_NEAR(in.axis("Horizontal"), 0, 1e-6f);
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 1);
+  EXPECT_TRUE(app::overWidget(app::layoutWidgets(world, 1280, 720), {70, 650})) << "a touch on it is over the UI";
+  mouse(SDL_MOUSEBUTTONUP, 70, 500);
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 0);
+  in.press(vg::Key::Up);
+  EXPECT_FLOAT_EQ(in.axis("Vertical"), 1) << "let go, the keys drive the axis again";
+  in.release(vg::Key::Up);
+  mouse(SDL_MOUSEMOTION, 95, 650);
+  EXPECT_FLOAT_EQ(in.axis("Horizontal"), 0) << "not held, the mouse moves nothing";
 }
 
 }  // namespace

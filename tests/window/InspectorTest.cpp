@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include "app/session/Session.h"
+#include "app/window/StoreAndLogPanels.h"
 #include "game/platform/GameObject.h"
 
 namespace {
@@ -25,10 +26,12 @@ class InspectorTest : public ::testing::Test {
 
   void frame(vg::World& world, bool& open) {
     ImGui::NewFrame();
-    inspector.draw(world, &open);
+    inspector.draw(world, store, log, &open);
     ImGui::Render();
   }
   app::Inspector inspector;
+  vg::KeyValueStore store;
+  vg::Log log;
 };
 
 TEST_F(InspectorTest, EveryObjectOfTheCityCanBeInspected) {
@@ -61,6 +64,59 @@ TEST_F(InspectorTest, ADestroyedSelectionIsLetGo) {
   EXPECT_EQ(inspector.selected(), nullptr);
   bool open = true;
   frame(session.world(), open);
+}
+
+}  // namespace
+
+namespace {
+
+// ImGui checks its own stacks (a table or child begun and not ended aborts): both pages are
+// drawn empty and full, filtered to nothing and not.
+TEST_F(InspectorTest, TheStoreAndLogPagesDrawEmptyFullAndFiltered) {
+  vg::KeyValueStore filled;
+  vg::Log lines;
+  for (int i = 0; i < 500; ++i) {
+    filled.setInt("Carro" + std::to_string(i), i);
+    lines.warning("Multado " + std::to_string(i));
+  }
+  filled.setString("Nome", "VOCÊ");
+  filled.setFloat("CombustivelCarro", 47.6f);
+  for (const bool full : {false, true})
+    for (const char* text : {"", "nada disso"}) {
+      std::string keyFilter = text;
+      app::LogFilter logFilter;
+      logFilter.text = text;
+      ImGui::NewFrame();
+      ImGui::Begin("pages");
+      app::drawStorePanel(full ? filled : store, keyFilter);
+      app::drawLogPanel(full ? lines : log, logFilter);
+      ImGui::End();
+      ImGui::Render();
+    }
+}
+
+TEST(InspectorPages, TheLogFiltersByLevelAndTextAndTheStoreByKey) {
+  vg::Log log;
+  log.info("Speed: 80");
+  log.warning("Multado");
+  log.error("the save could not be written");
+  log.info("Speed: 95");
+  app::LogFilter all;
+  EXPECT_EQ(app::shownLogLines(log, all), (std::vector<std::size_t>{0, 1, 2, 3}));
+  app::LogFilter speed;
+  speed.text = "Speed";
+  EXPECT_EQ(app::shownLogLines(log, speed), (std::vector<std::size_t>{0, 3}));
+  app::LogFilter problems;
+  problems.info = false;
+  EXPECT_EQ(app::shownLogLines(log, problems), (std::vector<std::size_t>{1, 2}));
+
+  vg::KeyValueStore store;
+  store.setFloat("Carro3", 1);
+  store.setFloat("CombustivelCarro", 40);
+  store.setInt("Carro1", 1);
+  EXPECT_EQ(app::shownStoreKeys(store, ""), (std::vector<std::string>{"Carro1", "Carro3", "CombustivelCarro"}));
+  EXPECT_EQ(app::shownStoreKeys(store, "Carro"), (std::vector<std::string>{"Carro1", "Carro3", "CombustivelCarro"}));
+  EXPECT_EQ(app::shownStoreKeys(store, "Combustivel"), (std::vector<std::string>{"CombustivelCarro"}));
 }
 
 }  // namespace

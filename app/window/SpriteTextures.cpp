@@ -1,0 +1,48 @@
+#include "app/window/SpriteTextures.h"
+
+#include <SDL_opengl.h>
+#include <stb_image.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace app {
+
+std::filesystem::path spriteFile(const std::filesystem::path& assets, const std::string& sprite) {
+  std::filesystem::path file = assets / sprite;
+  if (!file.has_extension()) file += ".png";
+  return file;
+}
+
+SpriteTextures::~SpriteTextures() {
+  for (const auto& [name, id] : textures_)
+    if (id) glDeleteTextures(1, &id);
+}
+
+void* SpriteTextures::texture(const std::string& sprite) {
+  auto [it, fresh] = textures_.try_emplace(sprite, 0);
+  if (fresh) {
+    const std::filesystem::path file = spriteFile(assets_, sprite);
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels(stbi_load(file.c_str(), &w, &h, &channels, 4),
+                                                                      stbi_image_free);
+    if (!pixels) {
+      log_.warning("the sprite \"" + sprite + "\" cannot be loaded from " + file.string() + " (" +
+                   stbi_failure_reason() + "): drawn as a plain rectangle");
+      return nullptr;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    it->second = id;
+  }
+  return it->second ? reinterpret_cast<void*>(static_cast<std::uintptr_t>(it->second)) : nullptr;
+}
+
+}  // namespace app

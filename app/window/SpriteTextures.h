@@ -1,0 +1,33 @@
+#pragma once
+// The images that widgets name as their sprite, loaded once from the assets folder into
+// OpenGL textures for ImGui to draw. A sprite that cannot be loaded is said once in the log
+// and its image is drawn as a plain rectangle of its colour.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "game/platform/Log.h"
+
+namespace app {
+
+// The file a sprite name means: "ui/seta" is assets/ui/seta.png, "ui/seta.png" itself.
+std::filesystem::path spriteFile(const std::filesystem::path& assets, const std::string& sprite);
+
+class SpriteTextures {
+ public:
+  // Needs the window's OpenGL context to be current, from construction to destruction.
+  SpriteTextures(std::filesystem::path assets, vg::Log& log) : assets_(std::move(assets)), log_(log) {}
+  ~SpriteTextures();
+  SpriteTextures(const SpriteTextures&) = delete;
+  SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+  // The texture of the sprite (an ImTextureID), or null when it cannot be had.
+  void* texture(const std::string& sprite);
+
+ private:
+  std::filesystem::path assets_;
+  vg::Log& log_;
+  std::map<std::string, unsigned> textures_;  // 0: tried, and it failed
+};
+
+}  // namespace app

@@ -1,0 +1,128 @@
+// The window's frame time over the default city, in two settings: the player's car driving
+// from the garage with the map following it, then the GPS view of the whole city with a
+// route drawn, at night in heavy rain (the most the map draws). Every frame is timed whole
+// (events, one game frame of 1/60 s, the drawing, the swap), and split into its parts. Run
+// it under a display, e.g.
+//   xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/window/bench_window_frame [frames]
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/headless/ScriptRunner.h"
+#include "app/session/Session.h"
+#include "app/window/WindowGame.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWarmUpFrames = 60;  // before each timing: the font atlas, the caches, the route
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Stats {
+  double mean, median, p95, max;
+};
+
+Stats stats(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const double sum = std::accumulate(v.begin(), v.end(), 0.0);
+  return {sum / static_cast<double>(v.size()), v[v.size() / 2], v[v.size() * 95 / 100], v.back()};
+}
+
+void print(const char* what, const Stats& s) {
+  std::printf("  %-8s mean %6.2f ms  median %6.2f  p95 %6.2f  max %6.2f\n", what, s.mean, s.median, s.p95, s.max);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1200;
+  if (frames <= 0) {
+    std::cerr << "usage: " << argv[0] << " [frames > 0]\n";
+    return 2;
+  }
+  app::SessionOptions options;
+  options.assets = VIAGORA_SOURCE_ASSETS;
+  options.startScene = "Cidade";
+  app::Session session(options);
+  session.start();
+  try {
+    app::WindowGame game(session, kWidth, kHeight, false);
+    SDL_GL_SetSwapInterval(0);  // the frame's own cost, not the display's refresh
+    std::vector<double> whole, step, draw, swap;
+    app::ScriptRunner runner(session, std::cout, 60);
+    runner.playFramesWith([&](float dt) {
+      const auto t0 = Clock::now();
+      const bool open = game.takeEvents(false);
+      session.frame(dt);
+      const auto t1 = Clock::now();
+      game.draw();
+      const auto t2 = Clock::now();
+      game.present();
+      glFinish();  // what was drawn is on the screen, not queued
+      const auto t3 = Clock::now();
+      whole.push_back(ms(t3 - t0));
+      step.push_back(ms(t1 - t0));
+      draw.push_back(ms(t2 - t1));
+      swap.push_back(ms(t3 - t2));
+      return open;
+    });
+
+    struct Setting {
+      const char* name;
+      std::string script;
+    };
+    const std::string timed = "frames " + std::to_string(frames + kWarmUpFrames) + "\n";
+    const Setting settings[] = {
+        {"driving, the map following the car",
+         "press TelaSpawn/Garagem\ndrive CarroJogador throttle 0.5\ndrive CarroJogador steer 0.2\n" + timed},
+        {"the GPS view of the city with a route, at night in heavy rain",
+         "drive CarroJogador throttle 0\ndrive CarroJogador steer 0\ndrive CarroJogador brake 1\n"
+         "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrPostoGasolina2\nwait 3\n"
+         "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n" +
+             timed},
+    };
+    std::vector<std::pair<const char*, std::array<Stats, 4>>> results;
+    for (const Setting& setting : settings) {
+      whole.clear();
+      step.clear();
+      draw.clear();
+      swap.clear();
+      if (const int rc = runner.run(setting.script, "window_frame"); rc != 0) return rc;
+      // Only the last frames count: those of the setting, not of getting there.
+      const auto last = [frames](const std::vector<double>& v) {
+        return std::vector<double>(v.end() - std::min<long>(frames, static_cast<long>(v.size())), v.end());
+      };
+      results.push_back({setting.name, {stats(last(whole)), stats(last(step)), stats(last(draw)), stats(last(swap))}});
+    }
+
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    std::printf("\nwindow %dx%d, renderer: %s (%s)\n", w, h, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    std::printf("objects in the scene: %zu; %ld frames timed per setting (after %d to warm up)\n",
+                session.world().objects().size(), frames, kWarmUpFrames);
+    for (const auto& [name, s] : results) {
+      std::printf("%s:\n", name);
+      print("frame", s[0]);
+      print("game", s[1]);
+      print("draw", s[2]);
+      print("swap", s[3]);
+      std::printf("  => %.0f frames per second (from the mean frame)\n", 1000.0 / s[0].mean);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,138 @@
+// What the map draws from the scene: roads from any road network's waypoint links, the GPS
+// view through its camera, and the sky's night and rain.
+#include "app/window/GpsView.h"
+#include "app/window/RoadDrawing.h"
+#include "app/window/SkyDrawing.h"
+#include "WindowFixture.h"
+#include "game/platform/GameObject.h"
+#include "game/platform/sky/SkyClock.h"
+
+namespace {
+
+// A road network of its own, as the GPS is one.
+class TestRoads : public vg::Component, public vg::RoadNetwork {
+  VG_COMPONENT(TestRoads)
+ public:
+  vg::WaypointGraph graph;
+  bool built = true;
+  const vg::WaypointGraph* roadGraph() const override { return built ? &graph : nullptr; }
+};
+
+// Three waypoints along a street: 0 <-> 1 two-way, 1 -> 2 one-way.
+vg::WaypointGraph street() {
+  vg::WaypointGraph g;
+  g.clear();
+  const int from0[] = {1}, from1[] = {0, 2};
+  g.addWaypoint({0, 0, 0}, 1, from0);
+  g.addWaypoint({10, 0, 0}, 1, from1);
+  g.addWaypoint({20, 0, 0}, 1, {});
+  return g;
+}
+
+TEST(RoadSegments, ALinkAndItsReverseAreOneTwoWayStretch) {
+  const auto segments = app::roadSegments(street());
+  ASSERT_EQ(segments.size(), 2u);
+  EXPECT_FALSE(segments[0].oneWay);
+  EXPECT_FLOAT_EQ(segments[0].from.x, 0);
+  EXPECT_FLOAT_EQ(segments[0].to.x, 10);
+  EXPECT_TRUE(segments[1].oneWay);
+  EXPECT_FLOAT_EQ(segments[1].from.x, 10) << "a one-way stretch runs the way its link does";
+  EXPECT_FLOAT_EQ(segments[1].to.x, 20);
+}
+
+TEST(RoadSegments, AGraphNotBuiltOrWithBadLinksDrawsNothingWrong) {
+  EXPECT_TRUE(app::roadSegments(vg::WaypointGraph{}).empty());
+  vg::WaypointGraph g;
+  g.clear();
+  const int links[] = {0, 7};  // to itself and to a waypoint that is not there
+  g.addWaypoint({0, 0, 0}, 1, links);
+  EXPECT_TRUE(app::roadSegments(g).empty());
+}
+
+class MapLayers : public WindowFixture {};
+
+TEST_F(MapLayers, RoadsComeFromEveryLiveBuiltNetwork) {
+  load("objects:\n  - name: Nada\n");
+  EXPECT_TRUE(app::roadNetworks(world).empty());
+  vg::GameObject& gps = world.createObject("GPS");
+  auto& roads = gps.addComponent<TestRoads>();
+  roads.graph = street();
+  ASSERT_EQ(app::roadNetworks(world).size(), 1u);
+  EXPECT_EQ(app::roadNetworks(world)[0], &roads.graph);
+  roads.built = false;
+  EXPECT_TRUE(app::roadNetworks(world).empty()) << "not built yet";
+  roads.built = true;
+  gps.setActive(false);
+  EXPECT_TRUE(app::roadNetworks(world).empty()) << "out of the scene";
+}
+
+TEST_F(MapLayers, TheGpsViewLooksThroughItsCameraWhileItsCanvasIsShown) {
+  load(R"(objects:
+  - name: CameraGPS
+    active: false
+    position: [20, 300, 34]
+    rotation: [90, 0, 0]
+  - name: CanvasGPS
+    active: false
+    components: [{type: Canvas}]
+)");
+  EXPECT_FALSE(app::gpsView(world, 1280, 720));
+  at("CanvasGPS").setActive(true);
+  EXPECT_FALSE(app::gpsView(world, 1280, 720)) << "the canvas without its camera";
+  at("CameraGPS").setActive(true);
+  const auto view = app::gpsView(world, 1280, 720);
+  ASSERT_TRUE(view);
+  // The camera's ground point is the middle of the window; 300 up it sees 600 m top to bottom.
+  EXPECT_FLOAT_EQ(view->toScreen({20, 0, 34}).x, 640);
+  EXPECT_FLOAT_EQ(view->toScreen({20, 0, 34}).y, 360);
+  EXPECT_NEAR(view->pixelsPerMetre(), 720.0f / 600.0f, 1e-4f);
+  // Its x and z pan the map, its height zooms it.
+  at("CameraGPS").transform().setPosition({120, 150, 34});
+  EXPECT_FLOAT_EQ(app::gpsView(world, 1280, 720)->toScreen({120, 0, 34}).x, 640);
+  EXPECT_NEAR(app::gpsView(world, 1280, 720)->pixelsPerMetre(), 720.0f / 300.0f, 1e-4f);
+  at("CanvasGPS").setActive(false);
+  EXPECT_FALSE(app::gpsView(world, 1280, 720));
+}
+
+TEST(SkyLook, RainFromTheWeatherName) {
+  EXPECT_EQ(app::rainOf("ENSOLARADO"), app::Rain::None);
+  EXPECT_EQ(app::rainOf("NUBLADO"), app::Rain::None);
+  EXPECT_EQ(app::rainOf("CHUVA"), app::Rain::Light);
+  EXPECT_EQ(app::rainOf("CHUVA PESADA"), app::Rain::Heavy);
+}
+
+TEST_F(MapLayers, NightFollowsTheSunAndTheLook) {
+  load(R"(objects:
+  - name: Ceu
+    components: [{type: SkyClock, sun: Ceu/Sol, weatherDuration: 0}]
+    children:
+      - name: Sol
+        components: [{type: Light}]
+)");
+  world.frame(1.0f / 60.0f);
+  auto* sky = at("Ceu").getComponent<vg::SkyClock>();
+  vg::RenderSettings day;
+  day.ambientLight = {183 / 255.0f, 151 / 255.0f, 141 / 255.0f, 0};
+  vg::RenderSettings night;
+  night.ambientLight = {68 / 255.0f, 68 / 255.0f, 68 / 255.0f, 0};
+
+  vg::RenderSettings engineDefault;
+  for (const char* dayTime : {"08:00", "12:00", "17:00"}) {
+    sky->SetTime(dayTime);
+    EXPECT_FLOAT_EQ(app::skyLook(world, day).darkness, 0) << dayTime << " in the day look";
+    EXPECT_FLOAT_EQ(app::skyLook(world, engineDefault).darkness, 0) << dayTime << " before any look was chosen";
+  }
+  EXPECT_FLOAT_EQ(app::skyLook(world, night).darkness, 1) << "the night button shows at noon too";
+  sky->SetTime("18:00");
+  const float dusk = app::skyLook(world, day).darkness;
+  EXPECT_GT(dusk, 0);
+  EXPECT_LT(dusk, 1);
+  sky->SetTime("23:00");
+  EXPECT_FLOAT_EQ(app::skyLook(world, day).darkness, 1) << "the sun is down, whatever the look";
+
+  EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::None);
+  sky->SetWeather("CHUVA PESADA");
+  EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::Heavy);
+}
+
+}  // namespace
