@@ -78,10 +78,11 @@ void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& 
 }
 
 // A place's icon is a round badge the same size at every zoom, with the first letter of the
-// place; an icon of its own (the driven vehicle's arrow) is an arrow along its heading.
+// place; an icon of its own on the map layer (the driven vehicle's arrow) is an arrow along
+// its heading.
 void drawIcon(ImDrawList& list, const vg::GameObject& icon, ScreenPoint p) {
   const ImVec2 centre(p.x, p.y);
-  if (!icon.parent()) {
+  if (!icon.parent() && icon.layer() == kMapLayer) {
     vg::Vec3 f = icon.transform().forward();
     const float length = std::sqrt(f.x * f.x + f.z * f.z);
     f = length > 1e-4f ? vg::Vec3{f.x / length, 0, f.z / length} : vg::Vec3{0, 0, 1};
