@@ -134,13 +134,6 @@ class HubFixture : public SceneFixture {
   }
   game::Personagem_Funcoes& hub() { return *at("Hub").getComponent<game::Personagem_Funcoes>(); }
   vg::TrafficManager& traffic() { return *at("Traffic").getComponent<vg::TrafficManager>(); }
-  template <class T>
-  T& get(const std::string& path) {
-    T* c = at(path).getComponent<T>();
-    if (!c) throw std::runtime_error(path + " has no such component");
-    return *c;
-  }
-  bool active(const std::string& path) { return at(path).activeInHierarchy(); }
   bool press(const std::string& path) { return get<vg::Button>(path).press(); }
 };
 

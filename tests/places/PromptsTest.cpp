@@ -89,11 +89,6 @@ class PromptsTest : public SceneFixture {
     load("Cidade");
     frames(1);
   }
-  bool active(const std::string& path) { return at(path).activeInHierarchy(); }
-  template <class T>
-  T& get(const std::string& path) {
-    return *at(path).getComponent<T>();
-  }
   void place(const char* who, float x) {
     at(who).transform().setPosition({x, 0, 0});
   }

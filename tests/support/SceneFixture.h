@@ -31,6 +31,14 @@ class SceneFixture : public ::testing::Test {
     if (!o) throw std::runtime_error("no object " + path);
     return *o;
   }
+  // The component of that class on the object at `path`; throws when there is none.
+  template <class T>
+  T& get(const std::string& path) {
+    T* c = at(path).getComponent<T>();
+    if (!c) throw std::runtime_error(path + " has no such component");
+    return *c;
+  }
+  bool active(const std::string& path) { return at(path).activeInHierarchy(); }
 
   std::map<std::string, std::string> scenes;
   vg::ClassRegistry registry;

@@ -136,13 +136,6 @@ class CarFixture : public SceneFixture {
   }
   game::Vehicle_Functions& functions() { return *at("Car").getComponent<game::Vehicle_Functions>(); }
   vg::VehicleController& car() { return *at("Car").getComponent<vg::VehicleController>(); }
-  template <class T>
-  T& get(const std::string& path) {
-    T* c = at(path).getComponent<T>();
-    if (!c) throw std::runtime_error(path + " has no such component");
-    return *c;
-  }
-  bool active(const std::string& path) { return at(path).activeInHierarchy(); }
   void press(const std::string& path) { ASSERT_TRUE(get<vg::Button>(path).press()) << path; }
   // A speed exactly as the kit reports it, kept by a car with no drag.
   void setSpeed(float kmh) {

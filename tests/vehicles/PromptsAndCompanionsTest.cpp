@@ -75,7 +75,6 @@ class PromptsTest : public SceneFixture {
 )";
     load("Cidade");
   }
-  bool active(const std::string& path) { return at(path).activeInHierarchy(); }
   // Moves the object and runs one frame with a physics step in it (1/60 s frames: the first
   // step of a fresh accumulator comes in the second frame, then most frames have one).
   void moveTo(const char* who, float z) {
