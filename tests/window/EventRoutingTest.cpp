@@ -7,7 +7,31 @@
 
 namespace {
 
-class EventRoutingTest : public WindowFixture {
+// A scene's events through the router, with the mouse at window coordinates.
+class RoutingFixture : public WindowFixture {
+ protected:
+  app::EventRouting::Context context(bool menuWantsMouse = false, bool menuWantsKeyboard = false) {
+    return {world, services.input, camera, 1280, 720, menuWantsMouse, menuWantsKeyboard};
+  }
+  // A button press or release, or a move of the mouse to (x, y).
+  void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, bool menuWantsMouse = false) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = button;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    routing.handle(e, context(menuWantsMouse));
+  }
+  app::TopDownCamera camera;
+  app::EventRouting routing;
+};
+
+class EventRoutingTest : public RoutingFixture {
  protected:
   EventRoutingTest() {
     load(R"(objects:
@@ -32,17 +56,6 @@ class EventRoutingTest : public WindowFixture {
           - {type: VirtualKeyButton, key: W}
 )");
   }
-  app::EventRouting::Context context(bool menuWantsMouse = false, bool menuWantsKeyboard = false) {
-    return {world, services.input, camera, 1280, 720, menuWantsMouse, menuWantsKeyboard};
-  }
-  void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, bool menuWantsMouse = false) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    routing.handle(e, context(menuWantsMouse));
-  }
   void click(int x, int y, bool menuWantsMouse = false) {
     mouse(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, menuWantsMouse);
     mouse(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, menuWantsMouse);
@@ -61,9 +74,6 @@ class EventRoutingTest : public WindowFixture {
     e.key.repeat = repeat ? 1 : 0;
     routing.handle(e, context(false, menuWantsKeyboard));
   }
-
-  app::TopDownCamera camera;
-  app::EventRouting routing;
 };
 
 TEST_F(EventRoutingTest, AClickPressesTheButtonItStartedAndEndedOn) {
@@ -213,7 +223,7 @@ TEST_F(EventRoutingTest, AClickOnTheMapThatDoesNotDragItPointsAtTheGround) {
 namespace {
 
 // A volume slider with a button lying over its right end.
-class SliderRoutingTest : public WindowFixture {
+class SliderRoutingTest : public RoutingFixture {
  protected:
   SliderRoutingTest() {
     load(R"(objects:
@@ -233,23 +243,8 @@ class SliderRoutingTest : public WindowFixture {
 )");
     at("Hud/Volume").getComponent<vg::Slider>()->onValueChanged.addListener([this] { ++changes; });
   }
-  void mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    routing.handle(e, {world, services.input, camera, 1280, 720, false, false});
-  }
   float value() { return at("Hud/Volume").getComponent<vg::Slider>()->value(); }
 
-  app::TopDownCamera camera;
-  app::EventRouting routing;
   int changes = 0;
 };
 
@@ -283,7 +278,7 @@ TEST_F(SliderRoutingTest, TheButtonOverItTakesItsClickAndAHiddenSliderNone) {
 namespace {
 
 // The on-foot joystick at the bottom left: 100 x 100 reference pixels, so a rim 50 away.
-class JoystickRoutingTest : public WindowFixture {
+class JoystickRoutingTest : public RoutingFixture {
  protected:
   JoystickRoutingTest() {
     load(R"(objects:
@@ -297,21 +292,6 @@ class JoystickRoutingTest : public WindowFixture {
           - {type: VirtualJoystick}
 )");
   }
-  void mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    routing.handle(e, {world, services.input, camera, 1280, 720, false, false});
-  }
-  app::TopDownCamera camera;
-  app::EventRouting routing;
 };
 
 // Its centre is at window pixel (70, 650).
