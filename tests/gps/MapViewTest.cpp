@@ -3,7 +3,6 @@
 
 #include "game/gps/MapView.h"
 #include "game/platform/GameObject.h"
-#include "game/platform/Log.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -108,14 +107,10 @@ TEST_F(MapView, TheFloatingOriginMovesItsObjectsOnlyBeyondTheThreshold) {
 }
 
 // The baked waypoints are records in the scene file: a fault names the record and field.
-TEST(GpsScene, ABrokenWaypointRecordNamesItsFileLineAndField) {
-  vg::ClassRegistry registry;
-  game::registerGameClasses(registry);
-  vg::KeyValueStore store;
-  vg::Log log;
-  vg::Services services{store, log};
-  vg::World world{services, registry};
-  const std::string scene = R"(objects:
+class GpsScene : public SceneFixture {};
+
+TEST_F(GpsScene, ABrokenWaypointRecordNamesItsFileLineAndField) {
+  scenes["Rua"] = R"(objects:
   - name: GPS
     components:
       - type: GPS
@@ -126,11 +121,11 @@ TEST(GpsScene, ABrokenWaypointRecordNamesItsFileLineAndField) {
           - {neighbours: [0], position: [5, 0, 0], weigth: 3}
 )";
   try {
-    vg::buildScene(world, scene, "rua.yaml");
+    load("Rua");
     FAIL() << "the scene loaded";
-  } catch (const std::exception& e) {
+  } catch (const vg::SceneError& e) {
     const std::string m = e.what();
-    EXPECT_NE(m.find("rua.yaml:9"), std::string::npos) << m;
+    EXPECT_NE(m.find("Rua.yaml:9"), std::string::npos) << m;
     EXPECT_NE(m.find("points[1].weigth"), std::string::npos) << m;
     EXPECT_NE(m.find("no such field"), std::string::npos) << m;
   }
