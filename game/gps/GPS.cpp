@@ -42,18 +42,19 @@ void GPS::awake() {
   distanciadestinosqr = distanciadestino * distanciadestino;
   rota.clear();
   pontos.clear();
+  std::vector<int> links;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
+    links.clear();
     for (int n : p.neighbours) {
-      if (n < 0 || static_cast<std::size_t>(n) >= points.size()) {
-        // A broken link would index outside the graph: the scene must be baked again.
-        log().error(gameObject().path() + ": GPS waypoint " + std::to_string(i) + " links to " + std::to_string(n) +
-                    ", which is not a waypoint; the link is left out");
+      if (n >= 0 && static_cast<std::size_t>(n) < points.size()) {
+        links.push_back(n);
+        continue;
       }
+      // A broken link would index outside the graph: the scene must be baked again.
+      log().error(gameObject().path() + ": GPS waypoint " + std::to_string(i) + " links to " + std::to_string(n) +
+                  ", which is not a waypoint; the link is left out");
     }
-    std::vector<int> links;
-    for (int n : p.neighbours)
-      if (n >= 0 && static_cast<std::size_t>(n) < points.size()) links.push_back(n);
     pontos.addWaypoint(p.position, p.weight, links);
   }
   if (pontos.empty()) log().error(gameObject().path() + ": the GPS has no waypoints; routes cannot be found");

@@ -1,6 +1,7 @@
 // The GPS view's camera, the map icons and the floating origin.
 #include <gtest/gtest.h>
 
+#include "game/gps/GPS.h"
 #include "game/gps/MapView.h"
 #include "game/platform/GameObject.h"
 #include "tests/support/SceneFixture.h"
@@ -129,6 +130,25 @@ TEST_F(GpsScene, ABrokenWaypointRecordNamesItsFileLineAndField) {
     EXPECT_NE(m.find("points[1].weigth"), std::string::npos) << m;
     EXPECT_NE(m.find("no such field"), std::string::npos) << m;
   }
+}
+
+TEST_F(GpsScene, ALinkToNoWaypointIsLeftOutWithAnErrorLine) {
+  scenes["Rua"] = R"(objects:
+  - name: GPS
+    components:
+      - type: GPS
+        playerReal: GPS
+        playerIcone: GPS
+        points:
+          - {neighbours: [1, 7, -1], position: [0, 0, 0]}
+          - {neighbours: [0], position: [5, 0, 0]}
+)";
+  load("Rua");
+  const auto& graph = get<game::GPS>("GPS").pontos;
+  ASSERT_EQ(graph.next(0).size(), 1u);
+  EXPECT_EQ(graph.next(0)[0], 1u);
+  EXPECT_TRUE(log.contains("GPS waypoint 0 links to 7, which is not a waypoint"));
+  EXPECT_TRUE(log.contains("GPS waypoint 0 links to -1"));
 }
 
 }  // namespace
