@@ -10,9 +10,10 @@
 #include "game/platform/Physics.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/render/LineRenderer.h"
+#include "game/platform/traffic/Traffic.h"
+#include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
-#include "game/platform/ui/Widgets.h"
 
 namespace app {
 
@@ -133,6 +134,10 @@ bool isMapIcon(const vg::GameObject& o) {
   return o.name().rfind("Icone", 0) == 0 || (o.layer() == kMapLayer && o.getComponents<vg::LineRenderer>().empty());
 }
 
+bool isVehicle(const vg::GameObject& o) {
+  return o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>();
+}
+
 namespace {
 
 // A root object that stands somewhere in the city gets its name on the map; holders left at
@@ -182,7 +187,7 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
-    if (o->getComponent<vg::VehicleController>()) vehicles.push_back(o.get());
+    if (isVehicle(*o)) vehicles.push_back(o.get());
     else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (!o->parent() && isPlace(*o)) places.push_back(o.get());

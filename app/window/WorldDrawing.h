@@ -19,6 +19,8 @@ const vg::GameObject* playerFocus(const vg::World& world);
 // A map icon: an object named for one ("Icone", "IconeJogadorMapa") or one on the map
 // cameras' layer that is not a drawn line; drawn while it is shown.
 bool isMapIcon(const vg::GameObject& o);
+// A vehicle drawn as an oriented car: one the car kit drives, or a car of the road traffic.
+bool isVehicle(const vg::GameObject& o);
 
 // The live object drawn nearest to `at`, within `radius` pixels; none if there is none.
 vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, ScreenPoint at, float radius = 12);

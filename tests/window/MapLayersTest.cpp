@@ -3,9 +3,12 @@
 #include "app/window/GpsView.h"
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
+#include "app/window/WorldDrawing.h"
 #include "WindowFixture.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/sky/SkyClock.h"
+#include "game/platform/traffic/Traffic.h"
+#include "game/platform/vehicle/VehicleController.h"
 
 namespace {
 
@@ -133,6 +136,17 @@ TEST_F(MapLayers, NightFollowsTheSunAndTheLook) {
   EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::None);
   sky->SetWeather("CHUVA PESADA");
   EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::Heavy);
+}
+
+TEST_F(MapLayers, TheOwnCarAndTheTrafficAreDrawnAsVehicles) {
+  load("objects:\n  - name: Nada\n");
+  vg::GameObject& car = world.createObject("Carro");
+  car.addComponent<vg::VehicleController>();
+  vg::GameObject& traffic = world.createObject("Trafego");
+  traffic.addComponent<vg::TrafficCar>();
+  EXPECT_TRUE(app::isVehicle(car));
+  EXPECT_TRUE(app::isVehicle(traffic));
+  EXPECT_FALSE(app::isVehicle(world.createObject("Poste")));
 }
 
 }  // namespace
