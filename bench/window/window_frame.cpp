@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
          "press TelaSpawn/Garagem\ndrive CarroJogador throttle 0.5\ndrive CarroJogador steer 0.2\n" + timed},
         {"the GPS view of the city with a route, at night in heavy rain",
          "drive CarroJogador throttle 0\ndrive CarroJogador steer 0\ndrive CarroJogador brake 1\n"
-         "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrPostoGasolina2\nwait 3\n"
-         "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n" +
+         "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n"
+         "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrPostoGasolina2\nwait 3\n" +
              timed},
     };
     std::vector<std::pair<const char*, std::array<Stats, 4>>> results;
