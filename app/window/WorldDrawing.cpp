@@ -134,6 +134,15 @@ bool isMapIcon(const vg::GameObject& o) {
   return o.name().rfind("Icone", 0) == 0 || (o.layer() == kMapLayer && o.getComponents<vg::LineRenderer>().empty());
 }
 
+// The player's vehicle carries the "Player" tag on itself or on its body's collider, driven
+// or parked.
+bool isPlayersVehicle(const vg::GameObject& vehicle) {
+  if (vehicle.compareTag("Player")) return true;
+  for (const vg::GameObject* part : vehicle.children())
+    if (part->compareTag("Player")) return true;
+  return false;
+}
+
 bool isVehicle(const vg::GameObject& o) {
   return o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>();
 }
@@ -198,7 +207,8 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
   }
   drawLines(list, world, camera);
   const vg::GameObject* own = playerFocus(world);
-  for (const vg::GameObject* v : vehicles) drawVehicle(list, *v, camera, v == own ? kOwnVehicle : kOtherVehicle);
+  for (const vg::GameObject* v : vehicles)
+    drawVehicle(list, *v, camera, v == own || isPlayersVehicle(*v) ? kOwnVehicle : kOtherVehicle);
   for (const vg::GameObject* w : walkers) {
     const ScreenPoint p = camera.toScreen(w->transform().position());
     list.AddCircleFilled(ImVec2(p.x, p.y), std::max(4.0f, 0.4f * camera.pixelsPerMetre()), kCharacter);

@@ -21,6 +21,7 @@ const vg::GameObject* playerFocus(const vg::World& world);
 bool isMapIcon(const vg::GameObject& o);
 // A vehicle drawn as an oriented car: one the car kit drives, or a car of the road traffic.
 bool isVehicle(const vg::GameObject& o);
+bool isPlayersVehicle(const vg::GameObject& vehicle);
 
 // The live object drawn nearest to `at`, within `radius` pixels; none if there is none.
 vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, ScreenPoint at, float radius = 12);

@@ -147,6 +147,11 @@ TEST_F(MapLayers, TheOwnCarAndTheTrafficAreDrawnAsVehicles) {
   EXPECT_TRUE(app::isVehicle(car));
   EXPECT_TRUE(app::isVehicle(traffic));
   EXPECT_FALSE(app::isVehicle(world.createObject("Poste")));
+  // The player's car is told by the tag on its body, parked or driven.
+  EXPECT_FALSE(app::isPlayersVehicle(car));
+  world.createObject("Colisor", &car).setTag("Player");
+  EXPECT_TRUE(app::isPlayersVehicle(car));
+  EXPECT_FALSE(app::isPlayersVehicle(traffic));
 }
 
 }  // namespace
