@@ -119,8 +119,7 @@ BakeResult bakeGpsScene(const std::filesystem::path& sceneFile) {
   vg::Services services{store, log};
   vg::World world{services, registry};
   // Built the way the game builds a scene, so every component has its fields when it wakes.
-  const std::string text = readText(sceneFile);
-  world.setSceneSource([&](vg::World& w, const std::string&) { vg::buildScene(w, text, sceneFile.string()); });
+  world.setSceneSource([&](vg::World& w, const std::string&) { vg::buildSceneFile(w, sceneFile); });
   world.loadScene(sceneFile.stem().string());
 
   auto* gps = world.findObjectOfType<game::GPS>(true);
