@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/session/Session.h"
-#include "game/gps/GPS.h"
-#include "game/gps/RouteSearch.h"
+#include "game/navigation/GPS.h"
+#include "game/navigation/RouteSearch.h"
 #include "game/platform/World.h"
-#include "tests/gps/LiteralRouteSearch.h"
+#include "tests/navigation/LiteralRouteSearch.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "app/session/Signals.h"
-#include "game/gps/GPS.h"
+#include "game/navigation/GPS.h"
 #include "game/platform/Event.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/character/Character.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "game/GameClasses.h"
-#include "game/gps/GPS.h"
-#include "game/gps/GpsBaking.h"
+#include "game/navigation/GPS.h"
+#include "game/navigation/GpsBaking.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Services.h"
 #include "game/platform/World.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gps/Point.h"
+#include "game/navigation/Point.h"
 
 namespace app {
 

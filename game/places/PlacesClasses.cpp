@@ -2,11 +2,15 @@
 
 #include "game/places/ActivateButtonCharacter.h"
 #include "game/places/AjustePositionEnter.h"
+#include "game/places/DeliveryPointsOfInterest.h"
+#include "game/places/InstantiateCena.h"
+#include "game/places/JobPointsOfInterest.h"
 #include "game/places/OffCanvas.h"
 #include "game/places/OffCanvasAnim.h"
 #include "game/places/OffCanvasComVelocidade.h"
 #include "game/places/OffCanvasOficina.h"
 #include "game/places/OffCanvasPERSON.h"
+#include "game/places/Personagem_Funcoes.h"
 #include "game/platform/Reflection.h"
 
 namespace game {
@@ -19,6 +23,10 @@ void registerPlacesClasses(vg::ClassRegistry& registry) {
   registry.add<OffCanvasComVelocidade>();
   registry.add<OffCanvasOficina>();
   registry.add<AjustePositionEnter>();
+  registry.add<Personagem_Funcoes>();
+  registry.add<InstantiateCena>();
+  registry.add<DeliveryPointsOfInterest>();
+  registry.add<JobPointsOfInterest>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@ namespace vg {
 class ClassRegistry;
 }
 namespace game {
-// The proximity prompts of places, shops and vehicles.
+// The proximity prompts, the player hub on foot with its places, the two sets of points of
+// interest, and the scene's copier.
 void registerPlacesClasses(vg::ClassRegistry& registry);
 }  // namespace game

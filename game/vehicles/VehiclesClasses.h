@@ -3,9 +3,7 @@ namespace vg {
 class ClassRegistry;
 }
 namespace game {
-// The start screen, the garage, the dealership and the advert manager they enable.
-void registerStartAndGarageClasses(vg::ClassRegistry& registry);
-// The player's car, its companions, the fuel stations, the lights, the speed cameras and
-// the proximity prompts they use.
-void registerCarClasses(vg::ClassRegistry& registry);
+// The start screen, the garage, the dealership, the player's car and its companions, the
+// fuel stations, the lights and the speed cameras.
+void registerVehiclesClasses(vg::ClassRegistry& registry);
 }  // namespace game

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/hub/FoodMenu.h"
-#include "game/hub/Personagem_Funcoes.h"
+#include "game/places/FoodMenu.h"
+#include "game/places/Personagem_Funcoes.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/traffic/Traffic.h"
 #include "tests/support/SceneFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hub/InstantiateCena.h"
+#include "game/places/InstantiateCena.h"
 #include "game/platform/World.h"
 #include "game/platform/render/Rendering.h"
 #include "game/platform/ui/Widgets.h"

@@ -2,7 +2,8 @@
 // the members each set leaves alone, and a prompt canvas frozen by the switch.
 #include <string>
 
-#include "game/hub/PointsOfInterest.h"
+#include "game/places/DeliveryPointsOfInterest.h"
+#include "game/places/JobPointsOfInterest.h"
 #include "game/places/OffCanvas.h"
 #include "game/platform/GameObject.h"
 #include "tests/support/SceneFixture.h"

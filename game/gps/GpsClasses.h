@@ -1,8 +1,0 @@
-#pragma once
-namespace vg {
-class ClassRegistry;
-}
-namespace game {
-// The GPS, its targets and authoring markers, the route drawer and the map helpers.
-void registerGpsClasses(vg::ClassRegistry& registry);
-}  // namespace game

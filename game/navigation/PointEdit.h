@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "game/platform/Component.h"
+
+namespace game {
+
+// The authoring marker of one waypoint: a child of the GPS object. `index` must equal the
+// marker's place among those children; the baking tool checks it.
+class PointEdit : public vg::Component {
+  VG_COMPONENT(PointEdit)
+ public:
+  vg::ObjectRef origin;
+  std::vector<vg::ObjectRef> neighbours;
+  vg::Vec3 position;
+  int weight = 0;
+  int index = 0;
+  void fields(vg::FieldVisitor& v) override {
+    v.field("origin", origin);
+    v.field("neighbours", neighbours);
+    v.field("position", position);
+    v.field("weight", weight);
+    v.field("index", index);
+  }
+};
+
+}  // namespace game

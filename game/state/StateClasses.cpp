@@ -1,0 +1,22 @@
+#include "game/state/StateClasses.h"
+
+#include "game/platform/Reflection.h"
+#include "game/state/DataGame.h"
+#include "game/state/Dinheiro.h"
+#include "game/state/Menu.h"
+#include "game/state/SaveArvore.h"
+#include "game/state/SaveObjs.h"
+#include "game/state/TestSave.h"
+
+namespace game {
+
+void registerStateClasses(vg::ClassRegistry& registry) {
+  registry.add<DataGame>();
+  registry.add<Dinheiro>();
+  registry.add<Menu>();
+  registry.add<SaveObjs>();
+  registry.add<SaveArvore>();
+  registry.add<TestSave>();
+}
+
+}  // namespace game
