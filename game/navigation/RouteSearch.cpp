@@ -80,7 +80,7 @@ bool RouteSearch::find(const vg::WaypointGraph& graph, int start, int goal, std:
   Node& s = touch(static_cast<std::size_t>(start));
   s.g = 0;
   s.h = squaredDistanceCost(graph.positions[static_cast<std::size_t>(start)], goalPosition);
-  s.f = s.h + graph.weights[static_cast<std::size_t>(start)];
+  s.f = RouteCost{s.h} + graph.weights[static_cast<std::size_t>(start)];
   push(static_cast<std::uint32_t>(start));
 
   while (!heap_.empty()) {

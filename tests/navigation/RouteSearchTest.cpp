@@ -70,6 +70,12 @@ TEST(RouteSearch, StartAtTheGoalIsAOneWaypointRoute) {
   EXPECT_EQ(routeOf(g, 1, 1), (Route{1}));
 }
 
+TEST(RouteSearch, AHeavyStartFarFromTheGoalStillRoutes) {
+  // The start's estimate saturates at the 32-bit maximum; its weight on top must not wrap.
+  const auto g = graphOf({{{0, 0, 0}, {1}, 2000000000}, {{1e5f, 0, 0}, {}}});
+  EXPECT_EQ(routeOf(g, 0, 1), (Route{0, 1}));
+}
+
 // Graphs that provoke ties: positions on a coarse grid, duplicate and self links, weights
 // from none to huge; many queries each, including unreachable goals.
 vg::WaypointGraph randomGraph(std::mt19937& rng, int n, int grid, int linksPerNode, int maxWeight) {
