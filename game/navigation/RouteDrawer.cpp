@@ -18,6 +18,7 @@ vg::LineRenderer& RouteDrawer::makeLine(const char* name) {
   l.alignment = vg::LineAlignment::TransformZ;
   l.castShadows = false;
   l.receiveShadows = false;
+  l.setEnabled(false);  // drawn from the GPS's first target on (AtivarLinhas)
   return l;
 }
 

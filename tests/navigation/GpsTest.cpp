@@ -24,6 +24,7 @@ TEST_F(Gps, ASceneStartBuildsTheGraphAndTheTwoFlatLinesOnTheMapLayer) {
     EXPECT_NEAR((l->gameObject().transform().forward() - vg::Vec3{0, -1, 0}).length(), 0, 1e-5f);
     EXPECT_FLOAT_EQ(l->widthAt(0.5f), 2);
     EXPECT_EQ(l->alignment, vg::LineAlignment::TransformZ);
+    EXPECT_FALSE(l->enabled());  // nothing is drawn before the first target
   }
   EXPECT_EQ(drawer().line2->positionCount(), 2);  // before any route
   EXPECT_EQ(drawer().line->positionCount(), 0);
