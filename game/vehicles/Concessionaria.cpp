@@ -24,7 +24,8 @@ void Concessionaria::update() {
   const int count = static_cast<int>(Veiculos.size());
   for (const vg::ObjectRef& car : Veiculos)
     if (car) car->setActive(false);
-  if (shown >= 0 && shown < count && Veiculos[shown]) Veiculos[shown]->setActive(true);
+  if (cursorCheck_.inRange(shown, count, log(), "Concessionaria", "display cars") && Veiculos[shown])
+    Veiculos[shown]->setActive(true);
 
   BotaoAnteriorCarro->setActive(shown != 0);
   BotaoProximoCarro->setActive(static_cast<float>(shown) != QuantiaCarros);

@@ -6,6 +6,7 @@
 #include "game/platform/Component.h"
 #include "game/platform/Math.h"
 #include "game/platform/Ref.h"
+#include "game/vehicles/BrowseCursorCheck.h"
 
 namespace game {
 
@@ -41,6 +42,9 @@ class Concessionaria : public vg::Component {
   void Anterior() { CarrosIndex -= 1; }
 
   static void resetStatics() { CarrosIndex = 0; }
+
+ private:
+  BrowseCursorCheck cursorCheck_;
 };
 
 }  // namespace game

@@ -127,7 +127,7 @@ void SelectionCar::update() {
     if (DataGame::CarroFloat[i] == 1) DataGame::Carro[i] = true;
 
   // 5. The shown car's panel: its price, its buy button, its free offer if it has one.
-  if (shown >= 0 && shown < kCars) {
+  if (cursorCheck_.inRange(shown, kCars, log(), "SelectionCar", "garage cars")) {
     if (shown < static_cast<int>(ValorCarros.size()))
       ValorVeiculos->text = "R$ " + culture().floatText(ValorCarros[shown]);
     for (int i = 0; i < kCars; ++i) showElement(BotoesComprar, i, i == shown);

@@ -10,6 +10,7 @@
 #include "game/platform/Component.h"
 #include "game/platform/Ref.h"
 #include "game/platform/ui/Widgets.h"
+#include "game/vehicles/BrowseCursorCheck.h"
 #include "game/vehicles/CheckConnection.h"
 
 namespace game {
@@ -64,6 +65,7 @@ class SelectionCar : public vg::Component {
 
  private:
   void comprar(int numero);
+  BrowseCursorCheck cursorCheck_;
   template <std::size_t... I>
   static void addPurchases(vg::Operations<SelectionCar>& ops, std::index_sequence<I...>) {
     (ops(kCarTable[I].comprar, &SelectionCar::ComprarVeiculo<static_cast<int>(I) + 1>), ...);

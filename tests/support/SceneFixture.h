@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "game/GameClasses.h"
 #include "game/platform/Reflection.h"
@@ -39,6 +40,13 @@ class SceneFixture : public ::testing::Test {
     return *c;
   }
   bool active(const std::string& path) { return at(path).activeInHierarchy(); }
+  // How many error lines of the log contain `needle`.
+  int errorLines(std::string_view needle) const {
+    int n = 0;
+    for (const vg::Log::Line& line : log.lines())
+      n += line.level == vg::LogLevel::Error && line.text.find(needle) != std::string::npos;
+    return n;
+  }
 
   std::map<std::string, std::string> scenes;
   vg::ClassRegistry registry;

@@ -76,9 +76,10 @@ TEST_F(DealershipTest, OutsideTheSixViewpointsTheCameraStaysAndNothingIsShown) {
   EXPECT_EQ(models(), "000000");
   EXPECT_EQ(camera(), (vg::Vec3{20, 2, -5}));
   Concessionaria::CarrosIndex = -1;
-  frames(1);
+  frames(3);
   EXPECT_EQ(camera(), (vg::Vec3{20, 2, -5}));
   EXPECT_TRUE(shown("Anterior"));
+  EXPECT_EQ(errorLines("cursor -1 is outside its 6 display cars"), 1) << "said once, not every frame";
 }
 
 TEST_F(DealershipTest, TheIndexOutlivesTheSceneButNotARestart) {

@@ -260,9 +260,14 @@ TEST_F(GarageTest, AnIndexPastTheLastCarShowsNoModelAndKeepsRunning) {
   EXPECT_EQ(pattern("M", 1, 14), "00000000000000");
   EXPECT_TRUE(shown("Anterior"));
   EXPECT_TRUE(shown("Proximo")) << "14 is not the last index";
+  frames(2);
+  EXPECT_EQ(errorLines("cursor 14 is outside its 14 garage cars"), 1) << "said once, not every frame";
   garage().Anterior();
   frames(1);
   EXPECT_TRUE(shown("M14"));
+  garage().Proximo();
+  frames(1);
+  EXPECT_EQ(errorLines("cursor 14 is outside"), 2) << "said again when it leaves the list again";
 }
 
 TEST_F(GarageTest, AShortListIsReportedWhenTheGarageOpens) {
