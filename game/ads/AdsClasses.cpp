@@ -5,8 +5,6 @@
 
 namespace game {
 
-void registerAdsClasses(vg::ClassRegistry& registry) {
-  registry.add<AdManager>();
-}
+void registerAdsClasses(vg::ClassRegistry& registry) { registry.add<AdManager>(); }
 
 }  // namespace game

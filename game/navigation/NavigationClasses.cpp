@@ -13,14 +13,7 @@
 namespace game {
 
 void registerNavigationClasses(vg::ClassRegistry& registry) {
-  registry.add<GPS>();
-  registry.add<AtivarGPS>();
-  registry.add<ExemploGPS>();
-  registry.add<PointEdit>();
-  registry.add<RouteDrawer>();
-  registry.add<GPSCam>();
-  registry.add<BillBoardIcones>();
-  registry.add<FloatingOrigin>();
+  registry.add<GPS, AtivarGPS, ExemploGPS, PointEdit, RouteDrawer, GPSCam, BillBoardIcones, FloatingOrigin>();
 }
 
 }  // namespace game

@@ -16,17 +16,9 @@
 namespace game {
 
 void registerPlacesClasses(vg::ClassRegistry& registry) {
-  registry.add<OffCanvas>();
-  registry.add<ActivateButtonCharacter>();
-  registry.add<OffCanvasPERSON>();
-  registry.add<OffCanvasAnim>();
-  registry.add<OffCanvasComVelocidade>();
-  registry.add<OffCanvasOficina>();
-  registry.add<AjustePositionEnter>();
-  registry.add<Personagem_Funcoes>();
-  registry.add<InstantiateCena>();
-  registry.add<DeliveryPointsOfInterest>();
-  registry.add<JobPointsOfInterest>();
+  registry.add<OffCanvas, ActivateButtonCharacter, OffCanvasPERSON, OffCanvasAnim, OffCanvasComVelocidade,
+               OffCanvasOficina, AjustePositionEnter, Personagem_Funcoes, InstantiateCena, DeliveryPointsOfInterest,
+               JobPointsOfInterest>();
 }
 
 }  // namespace game

@@ -168,9 +168,10 @@ struct ClassInfo {
 // Maps class names to their descriptions. The game registers its classes once at start.
 class ClassRegistry {
  public:
-  template <class T>
+  // One or several classes, in the order given.
+  template <class... T>
   void add() {
-    addInfo(ClassInfo::of<T>());
+    (addInfo(ClassInfo::of<T>()), ...);
   }
   void addInfo(const ClassInfo& info);
   const ClassInfo* find(std::string_view name) const;

@@ -11,12 +11,7 @@
 namespace game {
 
 void registerStateClasses(vg::ClassRegistry& registry) {
-  registry.add<DataGame>();
-  registry.add<Dinheiro>();
-  registry.add<Menu>();
-  registry.add<SaveObjs>();
-  registry.add<SaveArvore>();
-  registry.add<TestSave>();
+  registry.add<DataGame, Dinheiro, Menu, SaveObjs, SaveArvore, TestSave>();
 }
 
 }  // namespace game

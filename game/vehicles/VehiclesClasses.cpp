@@ -16,17 +16,8 @@
 namespace game {
 
 void registerVehiclesClasses(vg::ClassRegistry& registry) {
-  registry.add<SpawnInicial>();
-  registry.add<SelectionCar>();
-  registry.add<CheckConnection>();
-  registry.add<Concessionaria>();
-  registry.add<Vehicle_Functions>();
-  registry.add<Vehicle_Wheel>();
-  registry.add<AtivaRodaInicio>();
-  registry.add<IconAuto>();
-  registry.add<GasStation>();
-  registry.add<Luzes>();
-  registry.add<Radar2>();
+  registry.add<SpawnInicial, SelectionCar, CheckConnection, Concessionaria, Vehicle_Functions, Vehicle_Wheel,
+               AtivaRodaInicio, IconAuto, GasStation, Luzes, Radar2>();
 }
 
 }  // namespace game
