@@ -13,9 +13,9 @@ class AjustePositionEnter : public vg::Component {
   vg::Ref<vg::Button> PosLadoEsq, PosLadoDir;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("EntrarSair", EntrarSair, vg::Need::Required);
-    v.field("PosLadoEsq", PosLadoEsq, vg::Need::Required);
-    v.field("PosLadoDir", PosLadoDir, vg::Need::Required);
+    v.field("EntrarSair", EntrarSair);
+    v.field("PosLadoEsq", PosLadoEsq);
+    v.field("PosLadoDir", PosLadoDir);
   }
   static void operations(vg::Operations<AjustePositionEnter>& ops) {
     ops("MudaPosicao", &AjustePositionEnter::MudaPosicao);

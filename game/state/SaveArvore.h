@@ -15,9 +15,9 @@ class SaveArvore : public vg::Component {
   bool PodeAtivar = false;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("Arvore", Arvore, vg::Need::Required);
-    v.field("AtivaArvore", AtivaArvore, vg::Need::Required);
-    v.field("DesativaArvore", DesativaArvore, vg::Need::Required);
+    v.field("Arvore", Arvore);
+    v.field("AtivaArvore", AtivaArvore);
+    v.field("DesativaArvore", DesativaArvore);
     v.field("PodeAtivar", PodeAtivar);
   }
   static void operations(vg::Operations<SaveArvore>& ops) {

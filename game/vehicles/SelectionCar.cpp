@@ -32,8 +32,8 @@ const std::array<std::string, SelectionCar::kCars>& storeKeys() {
 }  // namespace
 
 void SelectionCar::fields(vg::FieldVisitor& v) {
-  v.field("BotaoProximo", BotaoProximo, vg::Need::Required);
-  v.field("BotaoAnterior", BotaoAnterior, vg::Need::Required);
+  v.field("BotaoProximo", BotaoProximo);
+  v.field("BotaoAnterior", BotaoAnterior);
   v.field("Veiculos", Veiculos);
   v.field("Conexao", Conexao);
   v.field("BotoesComprar", BotoesComprar);
@@ -43,7 +43,7 @@ void SelectionCar::fields(vg::FieldVisitor& v) {
   v.field("ValorCarros", ValorCarros);
   v.field("BotaoComeçar", BotaoComecar);
   v.field("QuantidadeVeiculos", QuantidadeVeiculos);
-  v.field("ValorVeiculos", ValorVeiculos, vg::Need::Required);
+  v.field("ValorVeiculos", ValorVeiculos);
 }
 
 void SelectionCar::operations(vg::Operations<SelectionCar>& ops) {

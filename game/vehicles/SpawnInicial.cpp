@@ -24,14 +24,14 @@ const std::array<SpawnInicial::Place, SpawnInicial::kPlaces>& SpawnInicial::plac
 }
 
 void SpawnInicial::fields(vg::FieldVisitor& v) {
-  v.field("Carro", Carro, vg::Need::Required);
-  v.field("TelaSpawn", TelaSpawn, vg::Need::Required);
-  v.field("GerenciadorAnuncios", GerenciadorAnuncios, vg::Need::Required);
+  v.field("Carro", Carro);
+  v.field("TelaSpawn", TelaSpawn);
+  v.field("GerenciadorAnuncios", GerenciadorAnuncios);
   // Declaration order: the first six places' positions, their buttons, then the last four.
   for (int i = 0; i < 6; ++i) v.field(places()[i].position, this->*places()[i].positionField);
-  for (int i = 0; i < 6; ++i) v.field(places()[i].button, this->*places()[i].buttonField, vg::Need::Required);
+  for (int i = 0; i < 6; ++i) v.field(places()[i].button, this->*places()[i].buttonField);
   for (int i = 6; i < kPlaces; ++i) v.field(places()[i].position, this->*places()[i].positionField);
-  for (int i = 6; i < kPlaces; ++i) v.field(places()[i].button, this->*places()[i].buttonField, vg::Need::Required);
+  for (int i = 6; i < kPlaces; ++i) v.field(places()[i].button, this->*places()[i].buttonField);
 }
 
 void SpawnInicial::operations(vg::Operations<SpawnInicial>& ops) {
