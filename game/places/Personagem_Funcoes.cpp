@@ -5,6 +5,7 @@
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/BindClick.h"
 #include "game/platform/traffic/Traffic.h"
 
 namespace game {
@@ -115,11 +116,6 @@ void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
   v.field("DesejaEntrarBombeiro", DesejaEntrarBombeiro, vg::Optional);
 }
 
-template <std::size_t... Items>
-void Personagem_Funcoes::foodOperations(vg::Operations<Personagem_Funcoes>& ops, std::index_sequence<Items...>) {
-  (ops(food::kItems[Items], &Personagem_Funcoes::buy<Items>), ...);
-}
-
 void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
   using P = Personagem_Funcoes;
   ops("AbreBanco", &P::AbreBanco);
@@ -150,18 +146,14 @@ void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
   ops("AbreEmpregoCaminhao", &P::AbreEmpregoCaminhao);
   ops("AbreEmpregoAmbulancia", &P::AbreEmpregoAmbulancia);
   ops("AbreEmpregoBombeiro", &P::AbreEmpregoBombeiro);
-  foodOperations(ops, std::make_index_sequence<food::kItems.size()>{});
+  for (std::size_t item = 0; item < food::kItems.size(); ++item)
+    ops.add(food::kItems[item], [item](P& hub) { hub.ComprarComida(item); });
 }
 
 void Personagem_Funcoes::start() {
-  // A handler no longer runs once the hub is gone.
-  const vg::Ref<Personagem_Funcoes> self(this);
-  auto bind = [&self](vg::Ref<vg::Button>& button, auto handler) {
-    if (!button) return;  // an optional button the scene does not have yet
-    button->onClick.addListener([self, handler] {
-      if (Personagem_Funcoes* hub = self.get()) handler(*hub);
-    });
-  };
+  // A handler no longer runs once the hub is gone; an optional button the scene does not
+  // have yet binds nothing.
+  auto bind = [this](vg::Ref<vg::Button>& button, auto handler) { vg::bindClick(button, *this, handler); };
   auto op = [](void (Personagem_Funcoes::*fn)()) { return [fn](Personagem_Funcoes& hub) { (hub.*fn)(); }; };
 
   using P = Personagem_Funcoes;

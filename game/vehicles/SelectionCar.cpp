@@ -49,7 +49,8 @@ void SelectionCar::fields(vg::FieldVisitor& v) {
 void SelectionCar::operations(vg::Operations<SelectionCar>& ops) {
   ops("Proximo", &SelectionCar::Proximo);
   ops("Anterior", &SelectionCar::Anterior);
-  addPurchases(ops, std::make_index_sequence<kCars>{});
+  for (int n = 1; n <= kCars; ++n)
+    ops.add("ComprarVeiculo" + std::to_string(n), [n](SelectionCar& garage) { garage.ComprarVeiculo(n); });
   ops("GanharCarro", &SelectionCar::GanharCarro);
 }
 
@@ -77,7 +78,7 @@ void SelectionCar::start() {
 void SelectionCar::Proximo() { DataGame::SelectionIndexCar += 1; }
 void SelectionCar::Anterior() { DataGame::SelectionIndexCar -= 1; }
 
-void SelectionCar::comprar(int numero) {
+void SelectionCar::ComprarVeiculo(int numero) {
   const int i = numero - 1;
   float& owned = DataGame::CarroFloat[i];
   // A car already owned is not sold again: the buy button is gone from the next frame on,

@@ -9,6 +9,7 @@
 #include "game/platform/Store.h"
 #include "game/platform/World.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/ui/BindClick.h"
 #include "game/state/DataGame.h"
 
 namespace game {
@@ -165,11 +166,8 @@ void Vehicle_Functions::start() {
   startSequence(DesativaSkin());
 
   // The buttons, in a fixed order; a handler no longer runs once this car is gone.
-  const vg::Ref<Vehicle_Functions> self(this);
-  auto bind = [&self](vg::Ref<vg::Button>& button, void (Vehicle_Functions::*handler)()) {
-    button->onClick.addListener([self, handler] {
-      if (Vehicle_Functions* car = self.get()) (car->*handler)();
-    });
+  auto bind = [this](vg::Ref<vg::Button>& button, void (Vehicle_Functions::*handler)()) {
+    vg::bindClick(button, *this, handler);
   };
   bind(AtivaGPS, &Vehicle_Functions::AtivaGPSMenu);
   bind(CombustivelEmer1, &Vehicle_Functions::CombustivelEmergencialVeiculoPago);
