@@ -25,9 +25,7 @@ const std::array<SpawnInicial::Place, SpawnInicial::kPlaces>& SpawnInicial::plac
 }
 
 void SpawnInicial::fields(vg::FieldVisitor& v) {
-  v.field("Carro", Carro);
-  v.field("TelaSpawn", TelaSpawn);
-  v.field("GerenciadorAnuncios", GerenciadorAnuncios);
+  VG_FIELDS(v, Carro, TelaSpawn, GerenciadorAnuncios);
   // Declaration order: the first six places' positions, their buttons, then the last four.
   for (int i = 0; i < 6; ++i) v.field(places()[i].position, this->*places()[i].positionField);
   for (int i = 0; i < 6; ++i) v.field(places()[i].button, this->*places()[i].buttonField);
