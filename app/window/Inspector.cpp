@@ -25,6 +25,13 @@ class FieldEditor final : public vg::FieldVisitor {
   void field(const char* name, int& v) override { ImGui::DragInt(name, &v); }
   void field(const char* name, float& v) override { ImGui::DragFloat(name, &v, 0.1f); }
   void field(const char* name, std::string& v) override { ImGui::InputText(name, &v); }
+  // One of a fixed set of names: a combo offering only those.
+  void field(const char* name, std::string& v, vg::Choices allowed) override {
+    if (!ImGui::BeginCombo(name, v.c_str())) return;
+    for (const char* choice : allowed)
+      if (ImGui::Selectable(choice, v == choice)) v = choice;
+    ImGui::EndCombo();
+  }
   void field(const char* name, vg::Vec2& v) override { ImGui::DragFloat2(name, &v.x, 0.5f); }
   void field(const char* name, vg::Vec3& v) override { ImGui::DragFloat3(name, &v.x, 0.1f); }
   void field(const char* name, vg::Color& v) override { ImGui::ColorEdit4(name, &v.r); }

@@ -13,8 +13,8 @@ class AtivarGPS : public vg::Component {
   vg::ObjectRef player;
   vg::Ref<GPS> gps;
   void fields(vg::FieldVisitor& v) override {
-    v.field("player", player, vg::Need::Required);
-    v.field("gps", gps, vg::Need::Required);
+    v.field("player", player);
+    v.field("gps", gps);
   }
   static void operations(vg::Operations<AtivarGPS>& ops);
   void LigarGPS(vg::GameObject* destination);

@@ -13,7 +13,7 @@ class BillBoardIcones : public vg::Component {
   vg::ObjectRef cameraMinimapa;
   void fields(vg::FieldVisitor& v) override {
     v.field("icones", icones);
-    v.field("cameraMinimapa", cameraMinimapa, vg::Need::Required);
+    v.field("cameraMinimapa", cameraMinimapa);
   }
   void update() override;
 };

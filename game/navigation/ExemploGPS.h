@@ -14,9 +14,9 @@ class ExemploGPS : public vg::Component {
   vg::Ref<GPS> gps;
   static constexpr float kDelay = 2;
   void fields(vg::FieldVisitor& v) override {
-    v.field("origem", origem, vg::Need::Required);
-    v.field("destino", destino, vg::Need::Required);
-    v.field("gps", gps, vg::Need::Required);
+    v.field("origem", origem);
+    v.field("destino", destino);
+    v.field("gps", gps);
   }
   static void operations(vg::Operations<ExemploGPS>& ops);
   void onEnable() override;

@@ -22,13 +22,13 @@ void GPS::fields(vg::FieldVisitor& v) {
   v.field("gizmoSize", gizmoSize);
   v.field("mostrarGizmos", mostrarGizmos);
   v.field("alturaAutomatica", alturaAutomatica);
-  v.field("DirectionalGizmo", DirectionalGizmo);
-  v.field("playerReal", playerReal, vg::Need::Required);
-  v.field("playerIcone", playerIcone, vg::Need::Required);
+  v.field("DirectionalGizmo", DirectionalGizmo, vg::Optional);
+  v.field("playerReal", playerReal);
+  v.field("playerIcone", playerIcone);
   v.field("points", points);
   v.field("distanciadestino", distanciadestino);
-  v.field("origemT", origemT);
-  v.field("destinoT", destinoT);
+  v.field("origemT", origemT, vg::Optional);
+  v.field("destinoT", destinoT, vg::Optional);
   v.field("tempo", tempo);
   v.field("limiteTempo", limiteTempo);
   v.field("gpsAtivado", gpsAtivado);

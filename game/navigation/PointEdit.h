@@ -16,7 +16,7 @@ class PointEdit : public vg::Component {
   int weight = 0;
   int index = 0;
   void fields(vg::FieldVisitor& v) override {
-    v.field("origin", origin);
+    v.field("origin", origin, vg::Optional);
     v.field("neighbours", neighbours);
     v.field("position", position);
     v.field("weight", weight);

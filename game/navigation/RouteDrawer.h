@@ -20,7 +20,7 @@ class RouteDrawer : public vg::Component {
   vg::Ref<vg::LineRenderer> line2;  // the vehicle line: always two points
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("materialLinha", materialLinha);
+    v.field("materialLinha", materialLinha, vg::Optional);
     v.field("larguraLinha", larguraLinha);
   }
   // Made in the creation step so that the GPS can draw from its first call on.

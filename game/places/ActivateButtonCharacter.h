@@ -14,8 +14,8 @@ class ActivateButtonCharacter : public vg::Component {
   bool ToDentro = false;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("EntrarVeiculo", EntrarVeiculo, vg::Need::Required);
-    v.field("Botao", Botao, vg::Need::Required);
+    v.field("EntrarVeiculo", EntrarVeiculo);
+    v.field("Botao", Botao);
     v.field("ToDentro", ToDentro);
   }
   void onTriggerEnter(vg::Collider& other) override;

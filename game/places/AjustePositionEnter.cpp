@@ -1,15 +1,12 @@
 #include "game/places/AjustePositionEnter.h"
 
+#include "game/platform/ui/BindClick.h"
+
 namespace game {
 
 void AjustePositionEnter::start() {
-  const vg::Ref<AjustePositionEnter> self(this);
-  PosLadoEsq->onClick.addListener([self] {
-    if (auto* s = self.get()) s->MudaPosicao();
-  });
-  PosLadoDir->onClick.addListener([self] {
-    if (auto* s = self.get()) s->VoltaPosOriginal();
-  });
+  vg::bindClick(PosLadoEsq, *this, &AjustePositionEnter::MudaPosicao);
+  vg::bindClick(PosLadoDir, *this, &AjustePositionEnter::VoltaPosOriginal);
 }
 
 void AjustePositionEnter::MudaPosicao() { EntrarSair->anchoredPosition = kLeftSide; }

@@ -13,9 +13,7 @@ class AjustePositionEnter : public vg::Component {
   vg::Ref<vg::Button> PosLadoEsq, PosLadoDir;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("EntrarSair", EntrarSair, vg::Need::Required);
-    v.field("PosLadoEsq", PosLadoEsq, vg::Need::Required);
-    v.field("PosLadoDir", PosLadoDir, vg::Need::Required);
+    VG_FIELDS(v, EntrarSair, PosLadoEsq, PosLadoDir);
   }
   static void operations(vg::Operations<AjustePositionEnter>& ops) {
     ops("MudaPosicao", &AjustePositionEnter::MudaPosicao);

@@ -9,7 +9,7 @@ class InstantiateCena : public vg::Component {
   VG_COMPONENT(InstantiateCena)
  public:
   vg::ObjectRef objetoPrefab;
-  void fields(vg::FieldVisitor& v) override { v.field("objetoPrefab", objetoPrefab, vg::Need::Required); }
+  void fields(vg::FieldVisitor& v) override { v.field("objetoPrefab", objetoPrefab); }
   void start() override;
 
   static constexpr vg::Vec3 kScale{2, 2, 2};

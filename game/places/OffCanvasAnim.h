@@ -14,7 +14,7 @@ class OffCanvasAnim : public vg::Component {
 
   void fields(vg::FieldVisitor& v) override {
     v.field("ToDentro", ToDentro);
-    v.field("Anim", Anim, vg::Need::Required);
+    v.field("Anim", Anim);
   }
   void update() override;
   void onTriggerEnter(vg::Collider& other) override;

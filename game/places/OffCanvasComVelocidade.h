@@ -14,7 +14,7 @@ class OffCanvasComVelocidade : public ProximityPrompt {
 
   void fields(vg::FieldVisitor& v) override {
     ProximityPrompt::fields(v);
-    v.field("Onibus", Onibus, vg::Need::Required);
+    v.field("Onibus", Onibus);
   }
   void onTriggerStay(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;

@@ -13,7 +13,7 @@ class OffCanvasOficina : public ProximityPrompt {
 
   void fields(vg::FieldVisitor& v) override {
     ProximityPrompt::fields(v);
-    v.field("CameraVeiculo", CameraVeiculo, vg::Need::Required);
+    v.field("CameraVeiculo", CameraVeiculo);
   }
   void update() override;
   void onTriggerEnter(vg::Collider& other) override;

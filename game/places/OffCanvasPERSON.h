@@ -13,7 +13,7 @@ class OffCanvasPERSON : public ProximityPrompt {
 
   void fields(vg::FieldVisitor& v) override {
     ProximityPrompt::fields(v);
-    v.field("AudioComercio", AudioComercio, vg::Need::Required);
+    v.field("AudioComercio", AudioComercio);
   }
   void onTriggerEnter(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;

@@ -5,6 +5,7 @@
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/BindClick.h"
 #include "game/platform/traffic/Traffic.h"
 
 namespace game {
@@ -15,110 +16,104 @@ void show(const vg::ObjectRef& o, bool on) { o->setActive(on); }
 }  // namespace
 
 void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
-  using vg::Need;
-  v.field("DinheiroInsuficiente", DinheiroInsuficiente, Need::Required);
-  v.field("CanvasPersonagem", CanvasPersonagem, Need::Required);
-  v.field("CameraExterna", CameraExterna, Need::Required);
-  v.field("CanvasDesejaBanco", CanvasDesejaBanco, Need::Required);
-  v.field("DesejaEntrarBanco", DesejaEntrarBanco, Need::Required);
-  v.field("IconeBanco", IconeBanco, Need::Required);
-  v.field("Banco", Banco, Need::Required);
-  v.field("CanvasDesejaConcessionaria", CanvasDesejaConcessionaria, Need::Required);
-  v.field("DesejaEntrarConcessionaria", DesejaEntrarConcessionaria, Need::Required);
-  v.field("IconeConcessionaria", IconeConcessionaria, Need::Required);
-  v.field("CanvasConcessionaria", CanvasConcessionaria, Need::Required);
-  v.field("ObjetoConcessionaria", ObjetoConcessionaria, Need::Required);
-  v.field("CameraConcessionaria", CameraConcessionaria, Need::Required);
-  v.field("Carro", Carro, Need::Required);
-  v.field("Cameras", Cameras, Need::Required);
-  v.field("Desativa", Desativa, Need::Required);
+  v.field("DinheiroInsuficiente", DinheiroInsuficiente);
+  v.field("CanvasPersonagem", CanvasPersonagem);
+  v.field("CameraExterna", CameraExterna);
+  v.field("CanvasDesejaBanco", CanvasDesejaBanco);
+  v.field("DesejaEntrarBanco", DesejaEntrarBanco);
+  v.field("IconeBanco", IconeBanco);
+  v.field("Banco", Banco);
+  v.field("CanvasDesejaConcessionaria", CanvasDesejaConcessionaria);
+  v.field("DesejaEntrarConcessionaria", DesejaEntrarConcessionaria);
+  v.field("IconeConcessionaria", IconeConcessionaria);
+  v.field("CanvasConcessionaria", CanvasConcessionaria);
+  v.field("ObjetoConcessionaria", ObjetoConcessionaria);
+  v.field("CameraConcessionaria", CameraConcessionaria);
+  v.field("Carro", Carro);
+  v.field("Cameras", Cameras);
+  v.field("Desativa", Desativa);
   v.field("distanceToRemove", distanceToRemove);
-  v.field("SistemaAutoEscola", SistemaAutoEscola, Need::Required);
-  v.field("CanvasDesejaAutoEscola", CanvasDesejaAutoEscola, Need::Required);
-  v.field("DesejaEntrarAutoEscola", DesejaEntrarAutoEscola, Need::Required);
-  v.field("IconeAutoEscola", IconeAutoEscola, Need::Required);
-  v.field("TrigAutoEscola", TrigAutoEscola, Need::Required);
-  v.field("AutoEscola", AutoEscola, Need::Required);
-  v.field("IniciaAutoEscola", IniciaAutoEscola, Need::Required);
-  v.field("CarretinhaVeh", CarretinhaVeh, Need::Required);
-  v.field("ColliderCarretinha", ColliderCarretinha, Need::Required);
-  v.field("JointCarreta", JointCarreta, Need::Required);
-  v.field("Empty", Empty, Need::Required);
-  v.field("Semaforos", Semaforos, Need::Required);
-  v.field("IconePostoCombustivel", IconePostoCombustivel, Need::Required);
-  v.field("IconeLojaRoupa", IconeLojaRoupa, Need::Required);
-  v.field("DesativaCombustivel", DesativaCombustivel, Need::Required);
-  v.field("DesativaFome", DesativaFome, Need::Required);
-  v.field("DesativaDinheiro", DesativaDinheiro, Need::Required);
-  v.field("DesativaGPS", DesativaGPS, Need::Required);
-  v.field("DesativaPause", DesativaPause, Need::Required);
-  v.field("DesativaMinimapa", DesativaMinimapa, Need::Required);
-  v.field("DesativaOcultaHud", DesativaOcultaHud, Need::Required);
-  v.field("DesativaEntrarSair", DesativaEntrarSair, Need::Required);
-  v.field("DesativaVidros", DesativaVidros, Need::Required);
-  v.field("DesativaClima", DesativaClima, Need::Required);
-  v.field("ColisorDesativa", ColisorDesativa, Need::Required);
-  v.field("IconeDesativa", IconeDesativa, Need::Required);
-  v.field("AbrePortaMalas", AbrePortaMalas, Need::Required);
-  v.field("FechaPortaMalas", FechaPortaMalas, Need::Required);
-  v.field("Music", Music, Need::Required);
-  v.field("CanvasDesejaLojaRoupa", CanvasDesejaLojaRoupa, Need::Required);
-  v.field("RoupasCanvas", RoupasCanvas, Need::Required);
-  v.field("IconeRoupa", IconeRoupa, Need::Required);
-  v.field("CameraLoja", CameraLoja, Need::Required);
-  v.field("DesejaEntrarRoupa", DesejaEntrarRoupa, Need::Required);
-  v.field("CanvasDesejaLojaRoupa2", CanvasDesejaLojaRoupa2, Need::Required);
-  v.field("IconeRoupa2", IconeRoupa2, Need::Required);
-  v.field("DesejaEntrarRoupa2", DesejaEntrarRoupa2, Need::Required);
-  v.field("CadeiraBarbearia", CadeiraBarbearia, Need::Required);
-  v.field("CanvasDesejaBarbearia", CanvasDesejaBarbearia, Need::Required);
-  v.field("BarbeariaCanvas", BarbeariaCanvas, Need::Required);
-  v.field("IconeBarbearia", IconeBarbearia, Need::Required);
-  v.field("DesejaEntrarBarbearia", DesejaEntrarBarbearia, Need::Required);
+  v.field("SistemaAutoEscola", SistemaAutoEscola);
+  v.field("CanvasDesejaAutoEscola", CanvasDesejaAutoEscola);
+  v.field("DesejaEntrarAutoEscola", DesejaEntrarAutoEscola);
+  v.field("IconeAutoEscola", IconeAutoEscola);
+  v.field("TrigAutoEscola", TrigAutoEscola);
+  v.field("AutoEscola", AutoEscola);
+  v.field("IniciaAutoEscola", IniciaAutoEscola);
+  v.field("CarretinhaVeh", CarretinhaVeh);
+  v.field("ColliderCarretinha", ColliderCarretinha);
+  v.field("JointCarreta", JointCarreta);
+  v.field("Empty", Empty);
+  v.field("Semaforos", Semaforos);
+  v.field("IconePostoCombustivel", IconePostoCombustivel);
+  v.field("IconeLojaRoupa", IconeLojaRoupa);
+  v.field("DesativaCombustivel", DesativaCombustivel);
+  v.field("DesativaFome", DesativaFome);
+  v.field("DesativaDinheiro", DesativaDinheiro);
+  v.field("DesativaGPS", DesativaGPS);
+  v.field("DesativaPause", DesativaPause);
+  v.field("DesativaMinimapa", DesativaMinimapa);
+  v.field("DesativaOcultaHud", DesativaOcultaHud);
+  v.field("DesativaEntrarSair", DesativaEntrarSair);
+  v.field("DesativaVidros", DesativaVidros);
+  v.field("DesativaClima", DesativaClima);
+  v.field("ColisorDesativa", ColisorDesativa);
+  v.field("IconeDesativa", IconeDesativa);
+  v.field("AbrePortaMalas", AbrePortaMalas);
+  v.field("FechaPortaMalas", FechaPortaMalas);
+  v.field("Music", Music);
+  v.field("CanvasDesejaLojaRoupa", CanvasDesejaLojaRoupa);
+  v.field("RoupasCanvas", RoupasCanvas);
+  v.field("IconeRoupa", IconeRoupa);
+  v.field("CameraLoja", CameraLoja);
+  v.field("DesejaEntrarRoupa", DesejaEntrarRoupa);
+  v.field("CanvasDesejaLojaRoupa2", CanvasDesejaLojaRoupa2);
+  v.field("IconeRoupa2", IconeRoupa2);
+  v.field("DesejaEntrarRoupa2", DesejaEntrarRoupa2);
+  v.field("CadeiraBarbearia", CadeiraBarbearia);
+  v.field("CanvasDesejaBarbearia", CanvasDesejaBarbearia);
+  v.field("BarbeariaCanvas", BarbeariaCanvas);
+  v.field("IconeBarbearia", IconeBarbearia);
+  v.field("DesejaEntrarBarbearia", DesejaEntrarBarbearia);
   v.field("Barber1", Barber1);
-  v.field("Barbearia", Barbearia, Need::Required);
-  v.field("CadeiraBarbearia2", CadeiraBarbearia2, Need::Required);
-  v.field("CanvasDesejaBarbearia2", CanvasDesejaBarbearia2, Need::Required);
-  v.field("IconeBarbearia2", IconeBarbearia2, Need::Required);
-  v.field("DesejaEntrarBarbearia2", DesejaEntrarBarbearia2, Need::Required);
+  v.field("Barbearia", Barbearia);
+  v.field("CadeiraBarbearia2", CadeiraBarbearia2);
+  v.field("CanvasDesejaBarbearia2", CanvasDesejaBarbearia2);
+  v.field("IconeBarbearia2", IconeBarbearia2);
+  v.field("DesejaEntrarBarbearia2", DesejaEntrarBarbearia2);
   v.field("Barber2", Barber2);
-  v.field("CanvasDesejaMercado", CanvasDesejaMercado, Need::Required);
-  v.field("CanvasDoMercado", CanvasDoMercado, Need::Required);
-  v.field("IconeMercado", IconeMercado, Need::Required);
-  v.field("DesejaEntrarMercado", DesejaEntrarMercado, Need::Required);
-  v.field("CanvasDesejaPastelaria", CanvasDesejaPastelaria, Need::Required);
-  v.field("CanvasDoPastelaria", CanvasDoPastelaria, Need::Required);
-  v.field("IconePastelaria", IconePastelaria, Need::Required);
-  v.field("DesejaEntrarPastelaria", DesejaEntrarPastelaria, Need::Required);
-  v.field("CanvasDesejaPipoca", CanvasDesejaPipoca, Need::Required);
-  v.field("CanvasDoPipoca", CanvasDoPipoca, Need::Required);
-  v.field("IconePipoca", IconePipoca, Need::Required);
-  v.field("DesejaEntrarPipoca", DesejaEntrarPipoca, Need::Required);
-  v.field("CanvasDesejaBar", CanvasDesejaBar, Need::Required);
-  v.field("CanvasDoBar", CanvasDoBar, Need::Required);
-  v.field("IconeBar", IconeBar, Need::Required);
-  v.field("DesejaEntrarBar", DesejaEntrarBar, Need::Required);
-  v.field("CanvasDesejaBarExpansao", CanvasDesejaBarExpansao, Need::Required);
-  v.field("CanvasDoBarExpansao", CanvasDoBarExpansao, Need::Required);
-  v.field("IconeBarExpansao", IconeBarExpansao, Need::Required);
-  v.field("DesejaEntrarBarExpansao", DesejaEntrarBarExpansao, Need::Required);
+  v.field("CanvasDesejaMercado", CanvasDesejaMercado);
+  v.field("CanvasDoMercado", CanvasDoMercado);
+  v.field("IconeMercado", IconeMercado);
+  v.field("DesejaEntrarMercado", DesejaEntrarMercado);
+  v.field("CanvasDesejaPastelaria", CanvasDesejaPastelaria);
+  v.field("CanvasDoPastelaria", CanvasDoPastelaria);
+  v.field("IconePastelaria", IconePastelaria);
+  v.field("DesejaEntrarPastelaria", DesejaEntrarPastelaria);
+  v.field("CanvasDesejaPipoca", CanvasDesejaPipoca);
+  v.field("CanvasDoPipoca", CanvasDoPipoca);
+  v.field("IconePipoca", IconePipoca);
+  v.field("DesejaEntrarPipoca", DesejaEntrarPipoca);
+  v.field("CanvasDesejaBar", CanvasDesejaBar);
+  v.field("CanvasDoBar", CanvasDoBar);
+  v.field("IconeBar", IconeBar);
+  v.field("DesejaEntrarBar", DesejaEntrarBar);
+  v.field("CanvasDesejaBarExpansao", CanvasDesejaBarExpansao);
+  v.field("CanvasDoBarExpansao", CanvasDoBarExpansao);
+  v.field("IconeBarExpansao", IconeBarExpansao);
+  v.field("DesejaEntrarBarExpansao", DesejaEntrarBarExpansao);
   // Optional until the menus sell: a menu may still lack some of its buttons.
-  for (std::size_t i = 0; i < food::kButtons.size(); ++i) v.field(food::kButtons[i].field, foodButtons[i]);
-  v.field("Cam", Cam, Need::Required);
-  v.field("StartStop", StartStop, Need::Required);
-  v.field("IconePostoCombustivel2", IconePostoCombustivel2, Need::Required);
-  v.field("IconePostoCombustivel3", IconePostoCombustivel3, Need::Required);
+  for (std::size_t i = 0; i < food::kButtons.size(); ++i) v.field(food::kButtons[i].field, foodButtons[i], vg::Optional);
+  v.field("Cam", Cam);
+  v.field("StartStop", StartStop);
+  v.field("IconePostoCombustivel2", IconePostoCombustivel2);
+  v.field("IconePostoCombustivel3", IconePostoCombustivel3);
   // Optional until the job posts stand in the city.
-  v.field("DesejaEntrarMotorista", DesejaEntrarMotorista);
-  v.field("DesejaEntrarViatura", DesejaEntrarViatura);
-  v.field("DesejaEntrarCaminhao", DesejaEntrarCaminhao);
-  v.field("DesejaEntrarAmbulancia", DesejaEntrarAmbulancia);
-  v.field("DesejaEntrarBombeiro", DesejaEntrarBombeiro);
-}
-
-template <std::size_t... Items>
-void Personagem_Funcoes::foodOperations(vg::Operations<Personagem_Funcoes>& ops, std::index_sequence<Items...>) {
-  (ops(food::kItems[Items], &Personagem_Funcoes::buy<Items>), ...);
+  v.field("DesejaEntrarMotorista", DesejaEntrarMotorista, vg::Optional);
+  v.field("DesejaEntrarViatura", DesejaEntrarViatura, vg::Optional);
+  v.field("DesejaEntrarCaminhao", DesejaEntrarCaminhao, vg::Optional);
+  v.field("DesejaEntrarAmbulancia", DesejaEntrarAmbulancia, vg::Optional);
+  v.field("DesejaEntrarBombeiro", DesejaEntrarBombeiro, vg::Optional);
 }
 
 void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
@@ -151,18 +146,14 @@ void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
   ops("AbreEmpregoCaminhao", &P::AbreEmpregoCaminhao);
   ops("AbreEmpregoAmbulancia", &P::AbreEmpregoAmbulancia);
   ops("AbreEmpregoBombeiro", &P::AbreEmpregoBombeiro);
-  foodOperations(ops, std::make_index_sequence<food::kItems.size()>{});
+  for (std::size_t item = 0; item < food::kItems.size(); ++item)
+    ops.add(food::kItems[item], [item](P& hub) { hub.ComprarComida(item); });
 }
 
 void Personagem_Funcoes::start() {
-  // A handler no longer runs once the hub is gone.
-  const vg::Ref<Personagem_Funcoes> self(this);
-  auto bind = [&self](vg::Ref<vg::Button>& button, auto handler) {
-    if (!button) return;  // an optional button the scene does not have yet
-    button->onClick.addListener([self, handler] {
-      if (Personagem_Funcoes* hub = self.get()) handler(*hub);
-    });
-  };
+  // A handler no longer runs once the hub is gone; an optional button the scene does not
+  // have yet binds nothing.
+  auto bind = [this](vg::Ref<vg::Button>& button, auto handler) { vg::bindClick(button, *this, handler); };
   auto op = [](void (Personagem_Funcoes::*fn)()) { return [fn](Personagem_Funcoes& hub) { (hub.*fn)(); }; };
 
   using P = Personagem_Funcoes;

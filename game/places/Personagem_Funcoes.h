@@ -134,14 +134,6 @@ class Personagem_Funcoes : public vg::Component {
   void AbreEmpregoBombeiro() {}
   // Buying an item of food::kItems: bound here, the purchase itself is not built yet.
   void ComprarComida(std::size_t /*item*/) {}
-
- private:
-  template <std::size_t Item>
-  void buy() {
-    ComprarComida(Item);
-  }
-  template <std::size_t... Items>
-  static void foodOperations(vg::Operations<Personagem_Funcoes>& ops, std::index_sequence<Items...>);
 };
 
 }  // namespace game

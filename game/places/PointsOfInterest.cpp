@@ -27,11 +27,11 @@ void PointsOfInterest::fields(vg::FieldVisitor& v) {
     MemberRef& m = members_[i];
     const char* name = table[i].field;
     switch (table[i].kind) {
-      case K::Object: v.field(name, m.object, vg::Need::Required); break;
-      case K::Prompt: v.field(name, m.prompt, vg::Need::Required); break;
-      case K::GpsTarget: v.field(name, m.gpsTarget, vg::Need::Required); break;
-      case K::HudImage: v.field(name, m.image, vg::Need::Required); break;
-      case K::HudButton: v.field(name, m.button, vg::Need::Required); break;
+      case K::Object: v.field(name, m.object); break;
+      case K::Prompt: v.field(name, m.prompt); break;
+      case K::GpsTarget: v.field(name, m.gpsTarget); break;
+      case K::HudImage: v.field(name, m.image); break;
+      case K::HudButton: v.field(name, m.button); break;
     }
   }
 }

@@ -15,7 +15,7 @@ class ProximityPrompt : public vg::Component {
 
   void fields(vg::FieldVisitor& v) override {
     v.field("ToDentro", ToDentro);
-    v.field("Canvas1", Canvas1, vg::Need::Required);
+    v.field("Canvas1", Canvas1);
   }
   void update() override;
 };

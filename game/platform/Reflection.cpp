@@ -24,6 +24,21 @@ const char* argKindName(ArgKind kind) {
   return "?";
 }
 
+bool isChoice(Choices allowed, std::string_view value) {
+  for (const char* name : allowed)
+    if (value == name) return true;
+  return false;
+}
+
+std::string choiceList(Choices allowed) {
+  std::string out;
+  for (std::size_t i = 0; i < allowed.size(); ++i) {
+    if (i > 0) out += i + 1 == allowed.size() ? " or " : ", ";
+    out += "\"" + std::string(allowed[i]) + "\"";
+  }
+  return out;
+}
+
 const Operation* ClassInfo::findOperation(std::string_view opName) const {
   for (const Operation& op : operations)
     if (op.name == opName) return &op;

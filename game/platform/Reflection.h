@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -22,8 +24,16 @@ class Component;
 class Event;
 class Sequence;
 
-// Whether the scene must fill a reference field.
+// Whether the scene must fill a reference field. A reference is required unless its field
+// line says otherwise: `v.field("Icone", Icone, vg::Optional)`.
 enum class Need : std::uint8_t { Optional, Required };
+using enum Need;
+
+// The names a text field may hold when it is one of a fixed set (a camera's mode, a light's
+// shadows): the scene loader refuses any other and lists these.
+using Choices = std::span<const char* const>;
+bool isChoice(Choices allowed, std::string_view value);
+std::string choiceList(Choices allowed);  // "\"a\", \"b\" or \"c\""
 
 // The argument of a bound operation ("ChangeScene(\"Cidade\")", "SetActive(false)").
 using Value = std::variant<std::monostate, bool, int, float, std::string>;
@@ -81,27 +91,52 @@ class RecordList final : public RecordListBase {
   auto end() const { return items.end(); }
 };
 
+// Walks a component's fields. Every kind has a default that does nothing, so a visitor
+// writes only the kinds it cares about (the copier: references; the script reader: plain
+// values). A text with a fixed set of names goes to the plain text unless a visitor wants
+// the set as well.
+//
+// A field list names each field once with its scene name; a run of fields whose scene name
+// is the member's own name can be written `VG_FIELDS(v, A, B, C)` (see below).
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
-  virtual void field(const char* name, bool& v) = 0;
-  virtual void field(const char* name, int& v) = 0;
-  virtual void field(const char* name, float& v) = 0;
-  virtual void field(const char* name, std::string& v) = 0;
-  virtual void field(const char* name, Vec2& v) = 0;
-  virtual void field(const char* name, Vec3& v) = 0;
-  virtual void field(const char* name, Color& v) = 0;
-  virtual void field(const char* name, std::vector<float>& v) = 0;
-  virtual void field(const char* name, std::vector<int>& v) = 0;
-  virtual void field(const char* name, std::vector<std::string>& v) = 0;
-  virtual void field(const char* name, std::vector<Vec3>& v) = 0;
-  virtual void field(const char* name, ObjectRef& v, Need need = Need::Optional) = 0;
-  virtual void field(const char* name, std::vector<ObjectRef>& v) = 0;
-  virtual void field(const char* name, ComponentRefBase& v, Need need = Need::Optional) = 0;
-  virtual void field(const char* name, ComponentRefArrayBase& v) = 0;
-  virtual void field(const char* name, Event& v) = 0;
-  virtual void field(const char* name, RecordListBase& v) = 0;
+  virtual void field(const char* /*name*/, bool& /*v*/) {}
+  virtual void field(const char* /*name*/, int& /*v*/) {}
+  virtual void field(const char* /*name*/, float& /*v*/) {}
+  virtual void field(const char* /*name*/, std::string& /*v*/) {}
+  virtual void field(const char* name, std::string& v, Choices /*allowed*/) { field(name, v); }
+  virtual void field(const char* /*name*/, Vec2& /*v*/) {}
+  virtual void field(const char* /*name*/, Vec3& /*v*/) {}
+  virtual void field(const char* /*name*/, Color& /*v*/) {}
+  virtual void field(const char* /*name*/, std::vector<float>& /*v*/) {}
+  virtual void field(const char* /*name*/, std::vector<int>& /*v*/) {}
+  virtual void field(const char* /*name*/, std::vector<std::string>& /*v*/) {}
+  virtual void field(const char* /*name*/, std::vector<Vec3>& /*v*/) {}
+  virtual void field(const char* /*name*/, ObjectRef& /*v*/, Need /*need*/ = Required) {}
+  virtual void field(const char* /*name*/, std::vector<ObjectRef>& /*v*/) {}
+  virtual void field(const char* /*name*/, ComponentRefBase& /*v*/, Need /*need*/ = Required) {}
+  virtual void field(const char* /*name*/, ComponentRefArrayBase& /*v*/) {}
+  virtual void field(const char* /*name*/, Event& /*v*/) {}
+  virtual void field(const char* /*name*/, RecordListBase& /*v*/) {}
 };
+
+// `VG_FIELDS(v, A, B, C)` is `v.field("A", A); v.field("B", B); v.field("C", C);`: the
+// members' own names are their scene names, and each is visited as its type says (a
+// reference required, a number, a list). Fields with another scene name, an optional
+// reference or a set of names are written out with v.field.
+#define VG_FIELDS(v, ...) __VA_OPT__(VG_FIELDS_EXPAND(VG_FIELDS_ONE(v, __VA_ARGS__)))
+#define VG_FIELDS_ONE(v, member, ...) \
+  (v).field(#member, member);         \
+  __VA_OPT__(VG_FIELDS_AGAIN VG_FIELDS_PARENS(v, __VA_ARGS__))
+#define VG_FIELDS_PARENS ()
+#define VG_FIELDS_AGAIN() VG_FIELDS_ONE
+// Rescans enough for 256 fields in one list.
+#define VG_FIELDS_EXPAND(...) VG_FIELDS_EXPAND4(VG_FIELDS_EXPAND4(VG_FIELDS_EXPAND4(VG_FIELDS_EXPAND4(__VA_ARGS__))))
+#define VG_FIELDS_EXPAND4(...) VG_FIELDS_EXPAND3(VG_FIELDS_EXPAND3(VG_FIELDS_EXPAND3(VG_FIELDS_EXPAND3(__VA_ARGS__))))
+#define VG_FIELDS_EXPAND3(...) VG_FIELDS_EXPAND2(VG_FIELDS_EXPAND2(VG_FIELDS_EXPAND2(VG_FIELDS_EXPAND2(__VA_ARGS__))))
+#define VG_FIELDS_EXPAND2(...) VG_FIELDS_EXPAND1(VG_FIELDS_EXPAND1(VG_FIELDS_EXPAND1(VG_FIELDS_EXPAND1(__VA_ARGS__))))
+#define VG_FIELDS_EXPAND1(...) __VA_ARGS__
 
 // One bindable operation of a class.
 struct Operation {
@@ -110,34 +145,82 @@ struct Operation {
   std::function<void(Component&, const Value&)> call;
 };
 
+namespace detail {
+// The argument an operation takes, from the callable's own signature: void for none.
+template <class F>
+struct OperationArg : OperationArg<decltype(&F::operator())> {};
+template <class R, class C, class Self>
+struct OperationArg<R (C::*)(Self) const> { using type = void; };
+template <class R, class C, class Self>
+struct OperationArg<R (C::*)(Self)> { using type = void; };
+template <class R, class C, class Self, class A>
+struct OperationArg<R (C::*)(Self, A) const> { using type = std::remove_cvref_t<A>; };
+template <class R, class C, class Self, class A>
+struct OperationArg<R (C::*)(Self, A)> { using type = std::remove_cvref_t<A>; };
+template <class R, class Self>
+struct OperationArg<R (*)(Self)> { using type = void; };
+template <class R, class Self, class A>
+struct OperationArg<R (*)(Self, A)> { using type = std::remove_cvref_t<A>; };
+template <class... A>
+struct FirstArg { using type = void; };
+template <class A>
+struct FirstArg<A> { using type = std::remove_cvref_t<A>; };
+
+template <class A>
+constexpr ArgKind argKindOf() {
+  if constexpr (std::is_void_v<A>) return ArgKind::None;
+  else if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
+  else if constexpr (std::is_same_v<A, int>) return ArgKind::Int;
+  else if constexpr (std::is_same_v<A, float>) return ArgKind::Float;
+  else if constexpr (std::is_same_v<A, std::string>) return ArgKind::String;
+  else static_assert(sizeof(A) == 0, "an operation takes no argument or one bool, int, float or std::string");
+}
+}  // namespace detail
+
+// Registers a class's operations under their scene names. An operation is a member function
+// (`ops.add("Proximo", &SelectionCar::Proximo)`) or any callable taking the component and at
+// most one argument of bool, int, float or std::string, so one loop registers a family:
+//   for (int n = 1; n <= 14; ++n)
+//     ops.add("ComprarVeiculo" + std::to_string(n), [n](SelectionCar& s) { s.comprar(n); });
+// One returning a Sequence starts it as a timed sequence of the component.
 template <class T>
 class Operations {
  public:
   explicit Operations(std::vector<Operation>& out) : out_(out) {}
-  void operator()(const char* name, void (T::*fn)()) {
-    out_.push_back({name, ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+
+  template <class R, class C, class... A>
+    requires std::derived_from<T, C> && (sizeof...(A) <= 1)
+  void add(std::string name, R (C::*fn)(A...)) {
+    using Arg = typename detail::FirstArg<A...>::type;
+    push<Arg>(std::move(name), [fn](T& self, auto&&... a) { return (self.*fn)(std::forward<decltype(a)>(a)...); });
   }
-  void operator()(const char* name, void (T::*fn)(bool)) { add<bool>(name, ArgKind::Bool, fn); }
-  void operator()(const char* name, void (T::*fn)(int)) { add<int>(name, ArgKind::Int, fn); }
-  void operator()(const char* name, void (T::*fn)(float)) { add<float>(name, ArgKind::Float, fn); }
-  void operator()(const char* name, void (T::*fn)(std::string)) { add<std::string>(name, ArgKind::String, fn); }
-  // A timed sequence, started by name (startSequence("Spd")) or by a binding.
-  void operator()(const char* name, Sequence (T::*fn)()) {
-    out_.push_back({name, ArgKind::None, [fn](Component& c, const Value&) {
-                      T& self = static_cast<T&>(c);
-                      self.startSequence((self.*fn)());
-                    }});
+  template <class F>
+    requires(!std::is_member_function_pointer_v<F>)
+  void add(std::string name, F fn) {
+    using Arg = typename detail::OperationArg<std::decay_t<F>>::type;
+    push<Arg>(std::move(name), [fn = std::move(fn)](T& self, auto&&... a) mutable {
+      return fn(self, std::forward<decltype(a)>(a)...);
+    });
   }
-  void operator()(const char* name, void (T::*fn)(const std::string&)) {
-    out_.push_back({name, ArgKind::String, [fn](Component& c, const Value& v) {
-                      (static_cast<T&>(c).*fn)(std::get<std::string>(v));
-                    }});
+  // The same as add, as the class lists have it: `ops("Proximo", &SelectionCar::Proximo)`.
+  template <class F>
+  void operator()(std::string name, F fn) {
+    add(std::move(name), std::move(fn));
   }
 
  private:
-  template <class A, class Fn>
-  void add(const char* name, ArgKind kind, Fn fn) {
-    out_.push_back({name, kind, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(std::get<A>(v)); }});
+  template <class Arg, class Call>
+  void push(std::string name, Call call) {
+    out_.push_back({std::move(name), detail::argKindOf<Arg>(), [call](Component& c, const Value& v) mutable {
+                      T& self = static_cast<T&>(c);
+                      if constexpr (std::is_void_v<Arg>) finish(self, [&] { return call(self); });
+                      else finish(self, [&] { return call(self, std::get<Arg>(v)); });
+                    }});
+  }
+  template <class Run>
+  static void finish(T& self, Run run) {
+    if constexpr (std::is_same_v<decltype(run()), Sequence>) self.startSequence(run());
+    else run();
   }
   std::vector<Operation>& out_;
 };

@@ -307,17 +307,6 @@ namespace {
 class CopyRemapper final : public FieldVisitor {
  public:
   explicit CopyRemapper(const std::unordered_map<const GameObject*, GameObject*>& map) : map_(map) {}
-  void field(const char*, bool&) override {}
-  void field(const char*, int&) override {}
-  void field(const char*, float&) override {}
-  void field(const char*, std::string&) override {}
-  void field(const char*, Vec2&) override {}
-  void field(const char*, Vec3&) override {}
-  void field(const char*, Color&) override {}
-  void field(const char*, std::vector<float>&) override {}
-  void field(const char*, std::vector<int>&) override {}
-  void field(const char*, std::vector<std::string>&) override {}
-  void field(const char*, std::vector<Vec3>&) override {}
   void field(const char*, ObjectRef& r, Need) override { remap(r); }
   void field(const char*, std::vector<ObjectRef>& v) override {
     for (ObjectRef& r : v) remap(r);

@@ -11,7 +11,7 @@ class Dinheiro : public vg::Component {
  public:
   vg::Ref<vg::Text> MoneyUI;
 
-  void fields(vg::FieldVisitor& v) override { v.field("MoneyUI", MoneyUI, vg::Need::Required); }
+  void fields(vg::FieldVisitor& v) override { v.field("MoneyUI", MoneyUI); }
   static void operations(vg::Operations<Dinheiro>& ops) {
     ops("DinheiroADSGame", &Dinheiro::DinheiroADSGame);
     ops("Paga300", &Dinheiro::Paga300);

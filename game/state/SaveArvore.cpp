@@ -2,12 +2,13 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Store.h"
+#include "game/platform/ui/BindClick.h"
 
 namespace game {
 
 void SaveArvore::start() {
-  AtivaArvore->onClick.addListener([this] { ArvoreAtiva(); });
-  DesativaArvore->onClick.addListener([this] { ArvoreDesativa(); });
+  vg::bindClick(AtivaArvore, *this, &SaveArvore::ArvoreAtiva);
+  vg::bindClick(DesativaArvore, *this, &SaveArvore::ArvoreDesativa);
   const int choice = store().getInt("objetoAtivo", 1);
   PodeAtivar = choice == 1;
   Arvore->setActive(choice == 1);

@@ -15,10 +15,7 @@ class SaveArvore : public vg::Component {
   bool PodeAtivar = false;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("Arvore", Arvore, vg::Need::Required);
-    v.field("AtivaArvore", AtivaArvore, vg::Need::Required);
-    v.field("DesativaArvore", DesativaArvore, vg::Need::Required);
-    v.field("PodeAtivar", PodeAtivar);
+    VG_FIELDS(v, Arvore, AtivaArvore, DesativaArvore, PodeAtivar);
   }
   static void operations(vg::Operations<SaveArvore>& ops) {
     ops("ArvoreAtiva", &SaveArvore::ArvoreAtiva);

@@ -16,7 +16,7 @@ class CheckConnection : public vg::Component {
   void fields(vg::FieldVisitor& v) override {
     v.field("Conected", Conected);
     v.field("NotConected", NotConected);
-    v.field("Botoes", Botoes, vg::Need::Required);
+    v.field("Botoes", Botoes);
   }
   void update() override;
 };

@@ -2,7 +2,7 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
-#include "game/platform/ui/Widgets.h"
+#include "game/platform/ui/BindClick.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void Concessionaria::start() {
       log().error("Concessionaria: \"" + object->path() + "\" has no button to bind");
       continue;
     }
-    button->onClick.addListener([this, op] { (this->*op)(); });
+    vg::bindClick(*button, *this, op);
   }
 }
 

@@ -27,9 +27,9 @@ class Concessionaria : public vg::Component {
     v.field("Veiculos", Veiculos);
     v.field("PosiçõesCamera", PosicoesCamera);
     v.field("QuantiaCarros", QuantiaCarros);
-    v.field("BotaoAnteriorCarro", BotaoAnteriorCarro, vg::Need::Required);
-    v.field("BotaoProximoCarro", BotaoProximoCarro, vg::Need::Required);
-    v.field("CameraVehicle", CameraVehicle, vg::Need::Required);
+    v.field("BotaoAnteriorCarro", BotaoAnteriorCarro);
+    v.field("BotaoProximoCarro", BotaoProximoCarro);
+    v.field("CameraVehicle", CameraVehicle);
   }
   static void operations(vg::Operations<Concessionaria>& ops) {
     ops("Proximo", &Concessionaria::Proximo);

@@ -20,9 +20,9 @@ class GasStation : public vg::Component {
 
   void fields(vg::FieldVisitor& v) override {
     v.field("precoPor10L", precoPor10L);
-    v.field("CanvasCombustivel", CanvasCombustivel, vg::Need::Required);
+    v.field("CanvasCombustivel", CanvasCombustivel);
     v.field("Abastecendo", Abastecendo);
-    v.field("atual", atual);
+    v.field("atual", atual, vg::Optional);
   }
   static void operations(vg::Operations<GasStation>& ops) { ops("Abastecer", &GasStation::Abastecer); }
   void update() override;

@@ -14,9 +14,9 @@ class IconAuto : public vg::Component {
   vg::Ref<OffCanvas> Trigger;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("Icone", Icone, vg::Need::Required);
-    v.field("Colisor", Colisor, vg::Need::Required);
-    v.field("Trigger", Trigger, vg::Need::Required);
+    v.field("Icone", Icone);
+    v.field("Colisor", Colisor);
+    v.field("Trigger", Trigger);
   }
   static void operations(vg::Operations<IconAuto>& ops) { ops("Ativa", &IconAuto::Ativa); }
   void onTriggerEnter(vg::Collider& other) override;

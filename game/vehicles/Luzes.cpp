@@ -7,10 +7,10 @@ namespace game {
 
 void Luzes::fields(vg::FieldVisitor& v) {
   v.field("Tempo", Tempo);
-  v.field("LuzPiscaEsq", LuzPiscaEsq, vg::Need::Required);
-  v.field("LuzPiscaDir", LuzPiscaDir, vg::Need::Required);
-  v.field("LuzFarol", LuzFarol, vg::Need::Required);
-  v.field("LuzFreio", LuzFreio, vg::Need::Required);
+  v.field("LuzPiscaEsq", LuzPiscaEsq);
+  v.field("LuzPiscaDir", LuzPiscaDir);
+  v.field("LuzFarol", LuzFarol);
+  v.field("LuzFreio", LuzFreio);
   v.field("LigDeslPiscaDir", LigDeslPiscaDir);
   v.field("LigDeslPiscaEsq", LigDeslPiscaEsq);
   v.field("LigDeslLuzes", LigDeslLuzes);

@@ -9,15 +9,15 @@
 namespace game {
 
 void Radar2::fields(vg::FieldVisitor& v) {
-  v.field("Controlador", Controlador);
-  v.field("AvisoInfracao", AvisoInfracao, vg::Need::Required);
-  v.field("AvisoDelegacia", AvisoDelegacia);
-  v.field("IconeDelegacia1", IconeDelegacia1);
-  v.field("IconeDelegacia2", IconeDelegacia2);
-  v.field("TrigDel1", TrigDel1);
-  v.field("TrigDel2", TrigDel2);
-  v.field("Sirene", Sirene, vg::Need::Required);
-  v.field("Bus", Bus);
+  v.field("Controlador", Controlador, vg::Optional);
+  v.field("AvisoInfracao", AvisoInfracao);
+  v.field("AvisoDelegacia", AvisoDelegacia, vg::Optional);
+  v.field("IconeDelegacia1", IconeDelegacia1, vg::Optional);
+  v.field("IconeDelegacia2", IconeDelegacia2, vg::Optional);
+  v.field("TrigDel1", TrigDel1, vg::Optional);
+  v.field("TrigDel2", TrigDel2, vg::Optional);
+  v.field("Sirene", Sirene);
+  v.field("Bus", Bus, vg::Optional);
   v.field("Tag", Tag);
   v.field("Limite", Limite);
   v.field("Vel", Vel);

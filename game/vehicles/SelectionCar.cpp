@@ -32,8 +32,8 @@ const std::array<std::string, SelectionCar::kCars>& storeKeys() {
 }  // namespace
 
 void SelectionCar::fields(vg::FieldVisitor& v) {
-  v.field("BotaoProximo", BotaoProximo, vg::Need::Required);
-  v.field("BotaoAnterior", BotaoAnterior, vg::Need::Required);
+  v.field("BotaoProximo", BotaoProximo);
+  v.field("BotaoAnterior", BotaoAnterior);
   v.field("Veiculos", Veiculos);
   v.field("Conexao", Conexao);
   v.field("BotoesComprar", BotoesComprar);
@@ -43,13 +43,14 @@ void SelectionCar::fields(vg::FieldVisitor& v) {
   v.field("ValorCarros", ValorCarros);
   v.field("BotaoComeçar", BotaoComecar);
   v.field("QuantidadeVeiculos", QuantidadeVeiculos);
-  v.field("ValorVeiculos", ValorVeiculos, vg::Need::Required);
+  v.field("ValorVeiculos", ValorVeiculos);
 }
 
 void SelectionCar::operations(vg::Operations<SelectionCar>& ops) {
   ops("Proximo", &SelectionCar::Proximo);
   ops("Anterior", &SelectionCar::Anterior);
-  addPurchases(ops, std::make_index_sequence<kCars>{});
+  for (int n = 1; n <= kCars; ++n)
+    ops.add("ComprarVeiculo" + std::to_string(n), [n](SelectionCar& garage) { garage.ComprarVeiculo(n); });
   ops("GanharCarro", &SelectionCar::GanharCarro);
 }
 
@@ -77,7 +78,7 @@ void SelectionCar::start() {
 void SelectionCar::Proximo() { DataGame::SelectionIndexCar += 1; }
 void SelectionCar::Anterior() { DataGame::SelectionIndexCar -= 1; }
 
-void SelectionCar::comprar(int numero) {
+void SelectionCar::ComprarVeiculo(int numero) {
   const int i = numero - 1;
   float& owned = DataGame::CarroFloat[i];
   // A car already owned is not sold again: the buy button is gone from the next frame on,

@@ -4,7 +4,6 @@
 // car shows its drive button in place of its buy and free-offer buttons.
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/platform/Component.h"
@@ -21,19 +20,16 @@ class SelectionCar : public vg::Component {
   static constexpr int kCars = 14;        // the garage sells Carro1 … Carro14
   static constexpr int kFreeOffers = 10;  // free-offer button and watcher pairs
 
-  // One garage car: its buy operation, the free offer it has (or -1) and whether a price of
-  // exactly 0 takes it whatever the balance (the free starter cars).
+  // One garage car (car n is bought by the operation "ComprarVeiculo<n>"): the free offer it
+  // has (or -1) and whether a price of exactly 0 takes it whatever the balance (the free
+  // starter cars).
   struct Car {
-    const char* comprar;
     int freeOffer;
     bool freeWhenPriceZero;
   };
   static constexpr std::array<Car, kCars> kCarTable{{
-      {"ComprarVeiculo1", -1, true},  {"ComprarVeiculo2", -1, true}, {"ComprarVeiculo3", 0, false},
-      {"ComprarVeiculo4", 1, false},  {"ComprarVeiculo5", 2, false}, {"ComprarVeiculo6", -1, false},
-      {"ComprarVeiculo7", 3, false},  {"ComprarVeiculo8", -1, false}, {"ComprarVeiculo9", 4, false},
-      {"ComprarVeiculo10", 5, false}, {"ComprarVeiculo11", 6, false}, {"ComprarVeiculo12", 7, false},
-      {"ComprarVeiculo13", 8, false}, {"ComprarVeiculo14", 9, false},
+      {-1, true}, {-1, true}, {0, false}, {1, false}, {2, false}, {-1, false}, {3, false},
+      {-1, false}, {4, false}, {5, false}, {6, false}, {7, false}, {8, false}, {9, false},
   }};
 
   vg::ObjectRef BotaoProximo;
@@ -56,20 +52,13 @@ class SelectionCar : public vg::Component {
 
   void Proximo();
   void Anterior();
-  template <int N>
-  void ComprarVeiculo() {
-    comprar(N);
-  }
+  // What the buy buttons do: car `numero` (1…14), registered as "ComprarVeiculo<numero>".
+  void ComprarVeiculo(int numero);
   // What a free-offer button does: car `numero` (1…14) becomes owned, as a purchase makes it.
   void GanharCarro(int numero);
 
  private:
-  void comprar(int numero);
   BrowseCursorCheck cursorCheck_;
-  template <std::size_t... I>
-  static void addPurchases(vg::Operations<SelectionCar>& ops, std::index_sequence<I...>) {
-    (ops(kCarTable[I].comprar, &SelectionCar::ComprarVeiculo<static_cast<int>(I) + 1>), ...);
-  }
 };
 
 }  // namespace game

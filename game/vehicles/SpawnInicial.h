@@ -29,8 +29,7 @@ class SpawnInicial : public vg::Component {
   struct Place {
     const char* button;
     const char* position;
-    const char* handler;
-    void (SpawnInicial::*handlerFn)();
+    const char* handler;  // the operation that starts there
     vg::Ref<vg::Button> SpawnInicial::*buttonField;
     vg::Vec3 SpawnInicial::*positionField;
     float heading;  // degrees
@@ -41,17 +40,6 @@ class SpawnInicial : public vg::Component {
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<SpawnInicial>& ops);
   void start() override;
-
-  void SpawnGaragemm() { spawnAt(0); }
-  void SpawnDirectionGazz() { spawnAt(1); }
-  void SpawnMPConstrucoess() { spawnAt(2); }
-  void SpawnKovaEntregass() { spawnAt(3); }
-  void SpawnPortoLogss() { spawnAt(4); }
-  void SpawnMercadoo() { spawnAt(5); }
-  void SpawnBombeiross() { spawnAt(6); }
-  void SpawnAmbulanciass() { spawnAt(7); }
-  void SpawnCaminhoess() { spawnAt(8); }
-  void SpawnOnibuss() { spawnAt(9); }
 
  private:
   void spawnAt(int place);

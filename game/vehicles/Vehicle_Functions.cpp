@@ -9,6 +9,7 @@
 #include "game/platform/Store.h"
 #include "game/platform/World.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/ui/BindClick.h"
 #include "game/state/DataGame.h"
 
 namespace game {
@@ -27,103 +28,102 @@ void toggle(const vg::ObjectRef& o) { o->setActive(!o->activeSelf()); }
 }  // namespace
 
 void Vehicle_Functions::fields(vg::FieldVisitor& v) {
-  using vg::Need;
-  v.field("Controlador", Controlador, Need::Required);
-  v.field("CameraVeiculo", CameraVeiculo, Need::Required);
-  v.field("Veiculo", Veiculo, Need::Required);
-  v.field("SkinVeículo", SkinVeiculo, Need::Required);
-  v.field("Roda", Roda, Need::Required);
+  v.field("Controlador", Controlador);
+  v.field("CameraVeiculo", CameraVeiculo);
+  v.field("Veiculo", Veiculo);
+  v.field("SkinVeículo", SkinVeiculo);
+  v.field("Roda", Roda);
   v.field("RodaLimpa", RodaLimpa);
-  v.field("VidrosAbertos", VidrosAbertos, Need::Required);
-  v.field("VidrosFechados", VidrosFechados, Need::Required);
-  v.field("Buzina", Buzina, Need::Required);
+  v.field("VidrosAbertos", VidrosAbertos);
+  v.field("VidrosFechados", VidrosFechados);
+  v.field("Buzina", Buzina);
   v.field("Velocidades", Velocidades);
   v.field("Standard", Standard);
   v.field("MobileDiffuse", MobileDiffuse);
-  v.field("F1", F1, Need::Required);
-  v.field("FIluminado", FIluminado, Need::Required);
-  v.field("ParteSkins", ParteSkins, Need::Required);
+  v.field("F1", F1);
+  v.field("FIluminado", FIluminado);
+  v.field("ParteSkins", ParteSkins);
   v.field("RotOficina", RotOficina);
-  v.field("IconeOficina", IconeOficina, Need::Required);
-  v.field("CamOficina", CamOficina, Need::Required);
-  v.field("PersonOficina", PersonOficina, Need::Required);
-  v.field("Oficina", Oficina, Need::Required);
-  v.field("CanvasPerson", CanvasPerson, Need::Required);
-  v.field("Traffic", Traffic, Need::Required);
-  v.field("DesativaPersonInterno", DesativaPersonInterno, Need::Required);
-  v.field("Sair", Sair, Need::Required);
-  v.field("Entrar", Entrar, Need::Required);
-  v.field("Personagem", Personagem, Need::Required);
-  v.field("PersonagemInterno", PersonagemInterno, Need::Required);
-  v.field("Person", Person, Need::Required);
-  v.field("PositionVehicle", PositionVehicle, Need::Required);
-  v.field("AtivaGPS", AtivaGPS, Need::Required);
-  v.field("CanvasGPS", CanvasGPS, Need::Required);
-  v.field("CameraGPS", CameraGPS, Need::Required);
-  v.field("BTNVidros", BTNVidros, Need::Required);
-  v.field("BTNHorn", BTNHorn, Need::Required);
-  v.field("AtivaClima", AtivaClima, Need::Required);
-  v.field("GPS", GPS);
-  v.field("SPEED", SPEED);
-  v.field("Combustivel", Combustivel);
-  v.field("Sono", Sono);
-  v.field("CanvasClima", CanvasClima, Need::Required);
-  v.field("Musica", Musica, Need::Required);
-  v.field("CanvasDesejaOficina", CanvasDesejaOficina, Need::Required);
-  v.field("EntrarOficina", EntrarOficina, Need::Required);
-  v.field("CanvasVeiculo", CanvasVeiculo, Need::Required);
-  v.field("CanvasPersonagem", CanvasPersonagem);
-  v.field("AvisoCombustivel", AvisoCombustivel);
-  v.field("CombustivelEmergencial", CombustivelEmergencial, Need::Required);
-  v.field("CombustivelEmer1", CombustivelEmer1, Need::Required);
-  v.field("COmbustivelEmer2", COmbustivelEmer2, Need::Required);
-  v.field("Barra_Combustível", Barra_Combustivel, Need::Required);
-  v.field("TextoFuel", TextoFuel, Need::Required);
+  v.field("IconeOficina", IconeOficina);
+  v.field("CamOficina", CamOficina);
+  v.field("PersonOficina", PersonOficina);
+  v.field("Oficina", Oficina);
+  v.field("CanvasPerson", CanvasPerson);
+  v.field("Traffic", Traffic);
+  v.field("DesativaPersonInterno", DesativaPersonInterno);
+  v.field("Sair", Sair);
+  v.field("Entrar", Entrar);
+  v.field("Personagem", Personagem);
+  v.field("PersonagemInterno", PersonagemInterno);
+  v.field("Person", Person);
+  v.field("PositionVehicle", PositionVehicle);
+  v.field("AtivaGPS", AtivaGPS);
+  v.field("CanvasGPS", CanvasGPS);
+  v.field("CameraGPS", CameraGPS);
+  v.field("BTNVidros", BTNVidros);
+  v.field("BTNHorn", BTNHorn);
+  v.field("AtivaClima", AtivaClima);
+  v.field("GPS", GPS, vg::Optional);
+  v.field("SPEED", SPEED, vg::Optional);
+  v.field("Combustivel", Combustivel, vg::Optional);
+  v.field("Sono", Sono, vg::Optional);
+  v.field("CanvasClima", CanvasClima);
+  v.field("Musica", Musica);
+  v.field("CanvasDesejaOficina", CanvasDesejaOficina);
+  v.field("EntrarOficina", EntrarOficina);
+  v.field("CanvasVeiculo", CanvasVeiculo);
+  v.field("CanvasPersonagem", CanvasPersonagem, vg::Optional);
+  v.field("AvisoCombustivel", AvisoCombustivel, vg::Optional);
+  v.field("CombustivelEmergencial", CombustivelEmergencial);
+  v.field("CombustivelEmer1", CombustivelEmer1);
+  v.field("COmbustivelEmer2", COmbustivelEmer2);
+  v.field("Barra_Combustível", Barra_Combustivel);
+  v.field("TextoFuel", TextoFuel);
   v.field("NomeParaSalvar", NomeParaSalvar);
   v.field("TempoParaSalvar", TempoParaSalvar);
   v.field("CurrentFuel", CurrentFuel);
   v.field("RodasOriginais", RodasOriginais);
-  v.field("RodaEsp1", RodaEsp1, Need::Required);
-  v.field("RodaEsp2", RodaEsp2, Need::Required);
-  v.field("RodaOrbit", RodaOrbit, Need::Required);
-  v.field("RodaBBS", RodaBBS, Need::Required);
+  v.field("RodaEsp1", RodaEsp1);
+  v.field("RodaEsp2", RodaEsp2);
+  v.field("RodaOrbit", RodaOrbit);
+  v.field("RodaBBS", RodaBBS);
   v.field("EstaDesativada", EstaDesativada);
-  v.field("LuzesNight", LuzesNight, Need::Required);
-  v.field("Dia", Dia, Need::Required);
-  v.field("Noite", Noite, Need::Required);
-  v.field("DiaLuz", DiaLuz, Need::Required);
-  v.field("NoiteLuz", NoiteLuz, Need::Required);
+  v.field("LuzesNight", LuzesNight);
+  v.field("Dia", Dia);
+  v.field("Noite", Noite);
+  v.field("DiaLuz", DiaLuz);
+  v.field("NoiteLuz", NoiteLuz);
   v.field("DiaFog", DiaFog);
   v.field("NoiteFog", NoiteFog);
-  v.field("ReflexoVeh", ReflexoVeh, Need::Required);
-  v.field("ReflexoAutoEscola", ReflexoAutoEscola, Need::Required);
-  v.field("ReflexoOnibus", ReflexoOnibus, Need::Required);
-  v.field("ReflexoViatura", ReflexoViatura, Need::Required);
-  v.field("ReflexoCaminhao", ReflexoCaminhao, Need::Required);
+  v.field("ReflexoVeh", ReflexoVeh);
+  v.field("ReflexoAutoEscola", ReflexoAutoEscola);
+  v.field("ReflexoOnibus", ReflexoOnibus);
+  v.field("ReflexoViatura", ReflexoViatura);
+  v.field("ReflexoCaminhao", ReflexoCaminhao);
   v.field("DiaCube", DiaCube);
   v.field("NoiteCube", NoiteCube);
-  v.field("DiaButton", DiaButton, Need::Required);
-  v.field("NightButton", NightButton, Need::Required);
-  v.field("SomDia", SomDia, Need::Required);
-  v.field("SomNoite", SomNoite, Need::Required);
+  v.field("DiaButton", DiaButton);
+  v.field("NightButton", NightButton);
+  v.field("SomDia", SomDia);
+  v.field("SomNoite", SomNoite);
   v.field("PosCamera", PosCamera);
-  v.field("BarraFome", BarraFome, Need::Required);
-  v.field("Fome", Fome, Need::Required);
-  v.field("Celular", Celular, Need::Required);
-  v.field("EntraVeiculo", EntraVeiculo, Need::Required);
-  v.field("EntraVeiculoAutoEscola", EntraVeiculoAutoEscola, Need::Required);
-  v.field("EntraVeiculoCaminhao", EntraVeiculoCaminhao, Need::Required);
-  v.field("EntraVeiculoOnibus", EntraVeiculoOnibus, Need::Required);
-  v.field("EntraVeiculoViatura", EntraVeiculoViatura, Need::Required);
+  v.field("BarraFome", BarraFome);
+  v.field("Fome", Fome);
+  v.field("Celular", Celular);
+  v.field("EntraVeiculo", EntraVeiculo);
+  v.field("EntraVeiculoAutoEscola", EntraVeiculoAutoEscola);
+  v.field("EntraVeiculoCaminhao", EntraVeiculoCaminhao);
+  v.field("EntraVeiculoOnibus", EntraVeiculoOnibus);
+  v.field("EntraVeiculoViatura", EntraVeiculoViatura);
   v.field("BotaoBranco", BotaoBranco);
   v.field("BotaoPreto", BotaoPreto);
-  v.field("TextoClimatico", TextoClimatico, Need::Required);
-  v.field("TextoHorario", TextoHorario, Need::Required);
-  v.field("DirectionalLightSol", DirectionalLightSol, Need::Required);
-  v.field("Som1", Som1, Need::Required);
-  v.field("Som2", Som2, Need::Required);
-  v.field("Som3", Som3, Need::Required);
-  v.field("Som", Som, Need::Required);
+  v.field("TextoClimatico", TextoClimatico);
+  v.field("TextoHorario", TextoHorario);
+  v.field("DirectionalLightSol", DirectionalLightSol);
+  v.field("Som1", Som1);
+  v.field("Som2", Som2);
+  v.field("Som3", Som3);
+  v.field("Som", Som);
 }
 
 void Vehicle_Functions::operations(vg::Operations<Vehicle_Functions>& ops) {
@@ -166,11 +166,8 @@ void Vehicle_Functions::start() {
   startSequence(DesativaSkin());
 
   // The buttons, in a fixed order; a handler no longer runs once this car is gone.
-  const vg::Ref<Vehicle_Functions> self(this);
-  auto bind = [&self](vg::Ref<vg::Button>& button, void (Vehicle_Functions::*handler)()) {
-    button->onClick.addListener([self, handler] {
-      if (Vehicle_Functions* car = self.get()) (car->*handler)();
-    });
+  auto bind = [this](vg::Ref<vg::Button>& button, void (Vehicle_Functions::*handler)()) {
+    vg::bindClick(button, *this, handler);
   };
   bind(AtivaGPS, &Vehicle_Functions::AtivaGPSMenu);
   bind(CombustivelEmer1, &Vehicle_Functions::CombustivelEmergencialVeiculoPago);

@@ -17,7 +17,7 @@ class Vehicle_Wheel : public vg::Component {
 
   void fields(vg::FieldVisitor& v) override {
     v.field("RodaSuja", RodaSuja);
-    v.field("Roda", Roda, vg::Need::Required);
+    v.field("Roda", Roda);
     v.field("ToDentro", ToDentro);
   }
   void onTriggerEnter(vg::Collider& other) override;

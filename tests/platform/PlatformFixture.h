@@ -41,8 +41,8 @@ class Probe : public vg::Component {
     v.field("speed", speed);
     v.field("flag", flag);
     v.field("offset", offset);
-    v.field("target", target);
-    v.field("peer", peer);
+    v.field("target", target, vg::Optional);
+    v.field("peer", peer, vg::Optional);
   }
   static void operations(vg::Operations<Probe>& ops) {
     ops("Ping", &Probe::ping);
@@ -69,7 +69,7 @@ class Needy : public vg::Component {
   VG_COMPONENT(Needy)
  public:
   vg::ObjectRef must;
-  void fields(vg::FieldVisitor& v) override { v.field("must", must, vg::Need::Required); }
+  void fields(vg::FieldVisitor& v) override { v.field("must", must); }
 };
 
 // Counts fixed steps and records trigger contacts as "<id>.enter:<other object>".

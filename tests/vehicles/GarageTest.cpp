@@ -160,7 +160,7 @@ TEST_F(GarageTest, ABoughtCarShowsItsDriveButtonFromTheNextFrameAndIsStored) {
   show(3);  // car 4, free offer 1
   ASSERT_TRUE(freeButtonShown(1));
   DataGame::Result = 25000;
-  garage().ComprarVeiculo<4>();
+  garage().ComprarVeiculo(4);
   EXPECT_TRUE(shown("C4")) << "nothing changes on screen before the refresh";
   frames(1);
   EXPECT_FALSE(shown("C4"));
@@ -182,8 +182,8 @@ TEST_F(GarageTest, AnOwnedCarIsNotSoldTwice) {
   open();
   show(3);
   DataGame::Result = 60000;
-  garage().ComprarVeiculo<4>();
-  garage().ComprarVeiculo<4>();  // a second press before the buy button is gone
+  garage().ComprarVeiculo(4);
+  garage().ComprarVeiculo(4);  // a second press before the buy button is gone
   EXPECT_EQ(DataGame::Result, 35000.0f);
 }
 
@@ -275,7 +275,7 @@ TEST_F(GarageTest, AShortListIsReportedWhenTheGarageOpens) {
   EXPECT_TRUE(log.contains("ValorCarros has 3 elements, the garage needs 14"));
   show(5);  // a car without a price: the old price text stays, nothing breaks
   DataGame::Result = 1e9f;
-  garage().ComprarVeiculo<6>();
+  garage().ComprarVeiculo(6);
   EXPECT_EQ(DataGame::CarroFloat[5], 0.0f);
   EXPECT_TRUE(log.contains("car 6 has no price"));
 }

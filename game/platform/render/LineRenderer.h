@@ -38,7 +38,7 @@ class LineRenderer : public Component {
 
   void fields(FieldVisitor& v) override {
     v.field("points", points);
-    v.field("material", material);
+    v.field("material", material, Optional);
     v.field("cornerVertices", cornerVertices);
     v.field("endCapVertices", endCapVertices);
   }

@@ -36,7 +36,7 @@ class Renderer : public Component {
   Ref<Material> material;
   void fields(FieldVisitor& v) override {
     v.field("mesh", mesh);
-    v.field("material", material);
+    v.field("material", material, Optional);
   }
 };
 
@@ -45,11 +45,12 @@ class Light : public Component {
  public:
   float intensity = 1;
   Color color{1, 1, 1, 1};
-  std::string shadows = "soft";  // "none", "hard" or "soft"
+  static constexpr const char* kShadowModes[] = {"none", "hard", "soft"};
+  std::string shadows = "soft";  // one of kShadowModes
   void fields(FieldVisitor& v) override {
     v.field("intensity", intensity);
     v.field("color", color);
-    v.field("shadows", shadows);
+    v.field("shadows", shadows, kShadowModes);
   }
 };
 

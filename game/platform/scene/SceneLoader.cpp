@@ -104,6 +104,14 @@ class FieldReader final : public FieldVisitor {
   void field(const char* name, std::string& v) override {
     if (auto* n = take(name)) v = n->IsNull() ? std::string() : scalar<std::string>(*n, here(name, *n), "a text");
   }
+  void field(const char* name, std::string& v, Choices allowed) override {
+    if (auto* n = take(name)) {
+      const Place at = here(name, *n);
+      std::string chosen = n->IsNull() ? std::string() : scalar<std::string>(*n, at, "a text");
+      if (!isChoice(allowed, chosen)) fail(at, "\"" + chosen + "\" is not one of " + choiceList(allowed));
+      v = std::move(chosen);
+    }
+  }
   void field(const char* name, Vec2& v) override {
     if (auto* n = take(name)) {
       auto f = numbers(*n, here(name, *n), 2, 2, "[x, y]");
@@ -440,7 +448,7 @@ void FieldReader::refer(const YAML::Node& n, const Place& at, std::function<void
 void FieldReader::field(const char* name, ObjectRef& v, Need need) {
   const YAML::Node* n = take(name);
   if (!n || emptyRef(*n)) {
-    if (need == Need::Required) fail(n ? here(name, *n) : missing(name), "this reference must be set");
+    if (need == Required) fail(n ? here(name, *n) : missing(name), "this reference must be set");
     return;
   }
   refer(*n, here(name, *n), [&v](GameObject* target, const Place&) { v = ObjectRef(target); });
@@ -474,7 +482,7 @@ void bindComponent(ComponentRefBase& ref, GameObject* target, const Place& at) {
 void FieldReader::field(const char* name, ComponentRefBase& v, Need need) {
   const YAML::Node* n = take(name);
   if (!n || emptyRef(*n)) {
-    if (need == Need::Required) fail(n ? here(name, *n) : missing(name), "this reference must be set");
+    if (need == Required) fail(n ? here(name, *n) : missing(name), "this reference must be set");
     return;
   }
   refer(*n, here(name, *n), [&v](GameObject* target, const Place& at) { bindComponent(v, target, at); });

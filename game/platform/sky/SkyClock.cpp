@@ -14,9 +14,9 @@ void SkyClock::fields(FieldVisitor& v) {
   v.field("weathers", weathers);
   v.field("weatherDuration", weatherDuration);
   v.field("weatherIndex", weatherIndex);
-  v.field("clockText", clockText);
-  v.field("weatherText", weatherText);
-  v.field("sun", sun);
+  v.field("clockText", clockText, Optional);
+  v.field("weatherText", weatherText, Optional);
+  v.field("sun", sun, Optional);
 }
 
 void SkyClock::operations(Operations<SkyClock>& ops) {

@@ -22,8 +22,8 @@ Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 }  // namespace
 
 void TrafficManager::fields(FieldVisitor& v) {
-  v.field("cameraTarget", cameraTarget);
-  v.field("roadNetwork", roadNetwork);
+  v.field("cameraTarget", cameraTarget, Optional);
+  v.field("roadNetwork", roadNetwork, Optional);
   v.field("radius", radius);
   v.field("carCount", carCount);
   v.field("cruiseSpeed", cruiseSpeed);
@@ -32,7 +32,7 @@ void TrafficManager::fields(FieldVisitor& v) {
   v.field("keepClear", keepClear);
   v.field("brakeDistance", brakeDistance);
   v.field("seed", seed);
-  v.field("carMaterial", carMaterial);
+  v.field("carMaterial", carMaterial, Optional);
   v.field("keepClearOf", keepClearOf);
 }
 

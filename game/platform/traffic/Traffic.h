@@ -22,7 +22,7 @@ class TrafficComponent : public Component {
   VG_COMPONENT(TrafficComponent)
  public:
   ObjectRef player;
-  void fields(FieldVisitor& v) override { v.field("player", player); }
+  void fields(FieldVisitor& v) override { v.field("player", player, Optional); }
 };
 
 // One car of the traffic; the manager moves it along its segment.

@@ -22,7 +22,7 @@ void Text::fields(FieldVisitor& v) {
   v.field("text", text);
   v.field("fontSize", fontSize);
   v.field("color", color);
-  v.field("alignment", alignment);
+  v.field("alignment", alignment, kAlignments);
 }
 
 void Image::fields(FieldVisitor& v) {

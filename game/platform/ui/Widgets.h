@@ -47,7 +47,8 @@ class Text : public Component {
   std::string text;
   int fontSize = 14;
   Color color{1, 1, 1, 1};
-  std::string alignment = "center";  // "left", "center", "right"
+  static constexpr const char* kAlignments[] = {"left", "center", "right"};
+  std::string alignment = "center";  // one of kAlignments
   void fields(FieldVisitor& v) override;
 };
 

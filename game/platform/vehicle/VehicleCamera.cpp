@@ -7,8 +7,8 @@
 namespace vg {
 
 void VehicleCamera::fields(FieldVisitor& v) {
-  v.field("target", target);
-  v.field("mode", mode);
+  v.field("target", target, Optional);
+  v.field("mode", mode, kModes);
   v.field("distance", distance);
   v.field("height", height);
   v.field("minimumFov", minimumFov);

@@ -11,7 +11,8 @@ class VehicleCamera : public Component {
   VG_COMPONENT(VehicleCamera)
  public:
   ObjectRef target;
-  std::string mode = "ThirdPerson";  // "ThirdPerson", "FirstPerson", "TopDown"
+  static constexpr const char* kModes[] = {"ThirdPerson", "FirstPerson", "TopDown"};
+  std::string mode = "ThirdPerson";  // one of kModes
   float distance = 7;
   float height = 2.5f;
   float minimumFov = 50;
@@ -44,7 +45,7 @@ class TrailerCoupling : public Component {
   ObjectRef connectedBody;
   float length = 6;  // hitch to trailer centre, metres
   void fields(FieldVisitor& v) override {
-    v.field("connectedBody", connectedBody);
+    v.field("connectedBody", connectedBody, Optional);
     v.field("length", length);
   }
   void lateUpdate() override;
