@@ -1,5 +1,8 @@
 #include "game/places/Personagem_Funcoes.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "game/platform/GameObject.h"
@@ -12,33 +15,27 @@ namespace {
 
 void show(const vg::ObjectRef& o, bool on) { o->setActive(on); }
 
+// The places the driving school's start hides, besides its own menu.
+constexpr std::size_t kDealer = hub::place("AbreConcessionaria");
+constexpr std::size_t kBarber1 = hub::place("AbreBarbearia");
+constexpr std::size_t kSchool = hub::place("AbreAutoEscola");
+static_assert(kDealer < hub::kPlaces.size() && kBarber1 < hub::kPlaces.size() && kSchool < hub::kPlaces.size());
+
 }  // namespace
+
+using hub::kPlaces;
+using hub::Part;
 
 void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
   using vg::Need;
-  v.field("DinheiroInsuficiente", DinheiroInsuficiente, Need::Required);
   v.field("CanvasPersonagem", CanvasPersonagem, Need::Required);
   v.field("CameraExterna", CameraExterna, Need::Required);
-  v.field("CanvasDesejaBanco", CanvasDesejaBanco, Need::Required);
-  v.field("DesejaEntrarBanco", DesejaEntrarBanco, Need::Required);
-  v.field("IconeBanco", IconeBanco, Need::Required);
-  v.field("Banco", Banco, Need::Required);
-  v.field("CanvasDesejaConcessionaria", CanvasDesejaConcessionaria, Need::Required);
-  v.field("DesejaEntrarConcessionaria", DesejaEntrarConcessionaria, Need::Required);
-  v.field("IconeConcessionaria", IconeConcessionaria, Need::Required);
-  v.field("CanvasConcessionaria", CanvasConcessionaria, Need::Required);
-  v.field("ObjetoConcessionaria", ObjetoConcessionaria, Need::Required);
-  v.field("CameraConcessionaria", CameraConcessionaria, Need::Required);
+  rows::declare(v, kPlaces, places, hub::kRoles);
   v.field("Carro", Carro, Need::Required);
   v.field("Cameras", Cameras, Need::Required);
   v.field("Desativa", Desativa, Need::Required);
   v.field("distanceToRemove", distanceToRemove);
   v.field("SistemaAutoEscola", SistemaAutoEscola, Need::Required);
-  v.field("CanvasDesejaAutoEscola", CanvasDesejaAutoEscola, Need::Required);
-  v.field("DesejaEntrarAutoEscola", DesejaEntrarAutoEscola, Need::Required);
-  v.field("IconeAutoEscola", IconeAutoEscola, Need::Required);
-  v.field("TrigAutoEscola", TrigAutoEscola, Need::Required);
-  v.field("AutoEscola", AutoEscola, Need::Required);
   v.field("IniciaAutoEscola", IniciaAutoEscola, Need::Required);
   v.field("CarretinhaVeh", CarretinhaVeh, Need::Required);
   v.field("ColliderCarretinha", ColliderCarretinha, Need::Required);
@@ -62,46 +59,6 @@ void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
   v.field("AbrePortaMalas", AbrePortaMalas, Need::Required);
   v.field("FechaPortaMalas", FechaPortaMalas, Need::Required);
   v.field("Music", Music, Need::Required);
-  v.field("CanvasDesejaLojaRoupa", CanvasDesejaLojaRoupa, Need::Required);
-  v.field("RoupasCanvas", RoupasCanvas, Need::Required);
-  v.field("IconeRoupa", IconeRoupa, Need::Required);
-  v.field("CameraLoja", CameraLoja, Need::Required);
-  v.field("DesejaEntrarRoupa", DesejaEntrarRoupa, Need::Required);
-  v.field("CanvasDesejaLojaRoupa2", CanvasDesejaLojaRoupa2, Need::Required);
-  v.field("IconeRoupa2", IconeRoupa2, Need::Required);
-  v.field("DesejaEntrarRoupa2", DesejaEntrarRoupa2, Need::Required);
-  v.field("CadeiraBarbearia", CadeiraBarbearia, Need::Required);
-  v.field("CanvasDesejaBarbearia", CanvasDesejaBarbearia, Need::Required);
-  v.field("BarbeariaCanvas", BarbeariaCanvas, Need::Required);
-  v.field("IconeBarbearia", IconeBarbearia, Need::Required);
-  v.field("DesejaEntrarBarbearia", DesejaEntrarBarbearia, Need::Required);
-  v.field("Barber1", Barber1);
-  v.field("Barbearia", Barbearia, Need::Required);
-  v.field("CadeiraBarbearia2", CadeiraBarbearia2, Need::Required);
-  v.field("CanvasDesejaBarbearia2", CanvasDesejaBarbearia2, Need::Required);
-  v.field("IconeBarbearia2", IconeBarbearia2, Need::Required);
-  v.field("DesejaEntrarBarbearia2", DesejaEntrarBarbearia2, Need::Required);
-  v.field("Barber2", Barber2);
-  v.field("CanvasDesejaMercado", CanvasDesejaMercado, Need::Required);
-  v.field("CanvasDoMercado", CanvasDoMercado, Need::Required);
-  v.field("IconeMercado", IconeMercado, Need::Required);
-  v.field("DesejaEntrarMercado", DesejaEntrarMercado, Need::Required);
-  v.field("CanvasDesejaPastelaria", CanvasDesejaPastelaria, Need::Required);
-  v.field("CanvasDoPastelaria", CanvasDoPastelaria, Need::Required);
-  v.field("IconePastelaria", IconePastelaria, Need::Required);
-  v.field("DesejaEntrarPastelaria", DesejaEntrarPastelaria, Need::Required);
-  v.field("CanvasDesejaPipoca", CanvasDesejaPipoca, Need::Required);
-  v.field("CanvasDoPipoca", CanvasDoPipoca, Need::Required);
-  v.field("IconePipoca", IconePipoca, Need::Required);
-  v.field("DesejaEntrarPipoca", DesejaEntrarPipoca, Need::Required);
-  v.field("CanvasDesejaBar", CanvasDesejaBar, Need::Required);
-  v.field("CanvasDoBar", CanvasDoBar, Need::Required);
-  v.field("IconeBar", IconeBar, Need::Required);
-  v.field("DesejaEntrarBar", DesejaEntrarBar, Need::Required);
-  v.field("CanvasDesejaBarExpansao", CanvasDesejaBarExpansao, Need::Required);
-  v.field("CanvasDoBarExpansao", CanvasDoBarExpansao, Need::Required);
-  v.field("IconeBarExpansao", IconeBarExpansao, Need::Required);
-  v.field("DesejaEntrarBarExpansao", DesejaEntrarBarExpansao, Need::Required);
   // Optional until the menus sell: a menu may still lack some of its buttons.
   for (std::size_t i = 0; i < food::kButtons.size(); ++i) v.field(food::kButtons[i].field, foodButtons[i]);
   v.field("Cam", Cam, Need::Required);
@@ -116,6 +73,16 @@ void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
   v.field("DesejaEntrarBombeiro", DesejaEntrarBombeiro);
 }
 
+template <std::size_t... Places>
+void Personagem_Funcoes::placeOperations(vg::Operations<Personagem_Funcoes>& ops, std::index_sequence<Places...>) {
+  (ops(kPlaces[Places].opener, &Personagem_Funcoes::openPlace<Places>), ...);
+  // A closer is registered once, with the first row that names it.
+  ((rows::holder(kPlaces, Places, &hub::PlaceRow::closer) == Places
+        ? ops(kPlaces[Places].closer, &Personagem_Funcoes::closePlace<Places>)
+        : void()),
+   ...);
+}
+
 template <std::size_t... Items>
 void Personagem_Funcoes::foodOperations(vg::Operations<Personagem_Funcoes>& ops, std::index_sequence<Items...>) {
   (ops(food::kItems[Items], &Personagem_Funcoes::buy<Items>), ...);
@@ -123,28 +90,7 @@ void Personagem_Funcoes::foodOperations(vg::Operations<Personagem_Funcoes>& ops,
 
 void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
   using P = Personagem_Funcoes;
-  ops("AbreBanco", &P::AbreBanco);
-  ops("AbreAutoEscola", &P::AbreAutoEscola);
-  ops("AbreConcessionaria", &P::AbreConcessionaria);
-  ops("AbreRoupas", &P::AbreRoupas);
-  ops("AbreRoupas2", &P::AbreRoupas2);
-  ops("AbreBarbearia", &P::AbreBarbearia);
-  ops("AbreBarbearia2", &P::AbreBarbearia2);
-  ops("AbreMercado", &P::AbreMercado);
-  ops("AbrePastelaria", &P::AbrePastelaria);
-  ops("AbrePipoca", &P::AbrePipoca);
-  ops("AbreBar", &P::AbreBar);
-  ops("AbreBar2", &P::AbreBar2);
-  ops("FechaBanco", &P::FechaBanco);
-  ops("FechaAutoEscola", &P::FechaAutoEscola);
-  ops("FechaConcessionaria", &P::FechaConcessionaria);
-  ops("FechaRoupas", &P::FechaRoupas);
-  ops("FechaBarbearia", &P::FechaBarbearia);
-  ops("FechaMercado", &P::FechaMercado);
-  ops("FechaPastelaria", &P::FechaPastelaria);
-  ops("FechaPipoca", &P::FechaPipoca);
-  ops("FechaBar", &P::FechaBar);
-  ops("FechaBar2", &P::FechaBar2);
+  placeOperations(ops, std::make_index_sequence<kPlaces.size()>{});
   ops("IniciaAutoEscol", &P::IniciaAutoEscol);
   ops("AbreEmpregoMotorista", &P::AbreEmpregoMotorista);
   ops("AbreEmpregoViatura", &P::AbreEmpregoViatura);
@@ -167,18 +113,10 @@ void Personagem_Funcoes::start() {
 
   using P = Personagem_Funcoes;
   bind(IniciaAutoEscola, op(&P::IniciaAutoEscol));
-  bind(DesejaEntrarBanco, op(&P::AbreBanco));
-  bind(DesejaEntrarMercado, op(&P::AbreMercado));
-  bind(DesejaEntrarPastelaria, op(&P::AbrePastelaria));
-  bind(DesejaEntrarPipoca, op(&P::AbrePipoca));
-  bind(DesejaEntrarBar, op(&P::AbreBar));
-  bind(DesejaEntrarConcessionaria, op(&P::AbreConcessionaria));
-  bind(DesejaEntrarAutoEscola, op(&P::AbreAutoEscola));
-  bind(DesejaEntrarRoupa, op(&P::AbreRoupas));
-  bind(DesejaEntrarRoupa2, op(&P::AbreRoupas2));
-  bind(DesejaEntrarBarbearia, op(&P::AbreBarbearia));
-  bind(DesejaEntrarBarbearia2, op(&P::AbreBarbearia2));
-  // The second bar's enter button is left to the scene, which binds it to AbreBar2.
+  // The places' enter buttons, in the table's order; the scene binds the rest itself.
+  for (std::size_t i = 0; i < kPlaces.size(); ++i)
+    if (kPlaces[i].hubBindsEnter)
+      bind(rows::ref(kPlaces, places, i, hub::kEnter), [i](Personagem_Funcoes& hub) { hub.open(i); });
   bind(DesejaEntrarMotorista, op(&P::AbreEmpregoMotorista));
   bind(DesejaEntrarViatura, op(&P::AbreEmpregoViatura));
   bind(DesejaEntrarCaminhao, op(&P::AbreEmpregoCaminhao));
@@ -190,182 +128,58 @@ void Personagem_Funcoes::start() {
   }
 }
 
-void Personagem_Funcoes::AbreBanco() {
-  show(CanvasDesejaBanco, false);
-  show(IconeBanco, false);
-  show(CanvasPersonagem, false);
-  show(Banco, true);
+vg::ObjectRef& Personagem_Funcoes::object(std::size_t place, Part part) {
+  switch (part) {
+    case Part::Prompt: return rows::ref(kPlaces, places, place, hub::kPrompt);
+    case Part::Icon: return rows::ref(kPlaces, places, place, hub::kIcon);
+    case Part::Canvas: return rows::ref(kPlaces, places, place, hub::kCanvas);
+    case Part::Extra: return rows::ref(kPlaces, places, place, hub::kExtra);
+    case Part::Camera: return rows::ref(kPlaces, places, place, hub::kCamera);
+    case Part::Hud: return CanvasPersonagem;
+    case Part::OnFootCamera: return CameraExterna;
+    case Part::Trigger:
+    case Part::Picture:
+    case Part::Caption: break;
+  }
+  throw std::logic_error("Personagem_Funcoes: a place's trigger, picture or caption is not an object");
 }
 
-void Personagem_Funcoes::AbreAutoEscola() {
-  show(CanvasDesejaAutoEscola, false);
-  show(IconeAutoEscola, false);
-  TrigAutoEscola->setEnabled(false);  // its prompt does not hang on the icon
-  show(CanvasPersonagem, false);
-  show(AutoEscola, true);
+void Personagem_Funcoes::apply(std::size_t place, hub::Step step) {
+  switch (step.part) {
+    case Part::Trigger: rows::ref(kPlaces, places, place, hub::kTrigger)->setEnabled(step.on); return;
+    case Part::Picture:
+      rows::ref(kPlaces, places, place, hub::kPictureFrame)->sprite = rows::ref(kPlaces, places, place, hub::kPicture);
+      return;
+    case Part::Caption: rows::ref(kPlaces, places, place, hub::kCaption)->text = kPlaces[place].captionText; return;
+    default: show(object(place, step.part), step.on);
+  }
 }
 
-void Personagem_Funcoes::AbreConcessionaria() {
-  show(CanvasDesejaConcessionaria, false);
-  show(IconeConcessionaria, false);
-  show(CanvasConcessionaria, true);
-  show(ObjetoConcessionaria, true);
-  show(CanvasPersonagem, false);
-  show(CameraExterna, false);
-  show(CameraConcessionaria, true);
+void Personagem_Funcoes::open(std::size_t place) {
+  for (const hub::Step& step : kPlaces.at(place).opening) apply(place, step);
 }
 
-void Personagem_Funcoes::AbreRoupas() {
-  show(CanvasDesejaLojaRoupa, false);
-  show(IconeRoupa, false);
-  show(RoupasCanvas, true);
-  show(CanvasPersonagem, false);
-  show(CameraExterna, false);
-  show(CameraLoja, true);
-}
-
-void Personagem_Funcoes::AbreRoupas2() {
-  show(CanvasDesejaLojaRoupa2, false);
-  show(IconeRoupa2, false);
-  show(RoupasCanvas, true);
-  show(CanvasPersonagem, false);
-  show(CameraExterna, false);
-  show(CameraLoja, true);
-}
-
-// The barbers switch the on-foot camera off and no other on: the chair they show holds the
-// view of the chair.
-void Personagem_Funcoes::AbreBarbearia() {
-  DinheiroInsuficiente->sprite = Barber1;
-  show(CadeiraBarbearia, true);
-  show(CanvasDesejaBarbearia, false);
-  show(IconeBarbearia, false);
-  show(BarbeariaCanvas, true);
-  show(CanvasPersonagem, false);
-  show(CameraExterna, false);
-  Barbearia->text = kBarber1Caption;
-}
-
-void Personagem_Funcoes::AbreBarbearia2() {
-  DinheiroInsuficiente->sprite = Barber2;
-  show(CadeiraBarbearia2, true);
-  show(CanvasDesejaBarbearia2, false);
-  show(IconeBarbearia2, false);
-  show(BarbeariaCanvas, true);
-  show(CanvasPersonagem, false);
-  show(CameraExterna, false);
-  Barbearia->text = kBarber2Caption;
-}
-
-void Personagem_Funcoes::AbreMercado() {
-  show(CanvasDesejaMercado, false);
-  show(IconeMercado, false);
-  show(CanvasDoMercado, true);
-  show(CanvasPersonagem, false);
-}
-
-void Personagem_Funcoes::AbrePastelaria() {
-  show(CanvasDesejaPastelaria, false);
-  show(IconePastelaria, false);
-  show(CanvasDoPastelaria, true);
-  show(CanvasPersonagem, false);
-}
-
-void Personagem_Funcoes::AbrePipoca() {
-  show(CanvasDesejaPipoca, false);
-  show(IconePipoca, false);
-  show(CanvasDoPipoca, true);
-  show(CanvasPersonagem, false);
-}
-
-void Personagem_Funcoes::AbreBar() {
-  show(CanvasDesejaBar, false);
-  show(IconeBar, false);
-  show(CanvasDoBar, true);
-  show(CanvasPersonagem, false);
-}
-
-void Personagem_Funcoes::AbreBar2() {
-  show(CanvasDesejaBarExpansao, false);
-  show(IconeBarExpansao, false);
-  show(CanvasDoBarExpansao, true);
-  show(CanvasPersonagem, false);
-}
-
-// Closing puts back what opening took away: the HUD, the icon (and with it the prompt, whose
-// trigger stands under the icon; the driving school's is enabled again) and the on-foot
-// camera where the place had its own view.
-void Personagem_Funcoes::FechaBanco() {
-  show(Banco, false);
-  show(IconeBanco, true);
-  show(CanvasPersonagem, true);
-}
-
-void Personagem_Funcoes::FechaAutoEscola() {
-  show(AutoEscola, false);
-  show(IconeAutoEscola, true);
-  TrigAutoEscola->setEnabled(true);
-  show(CanvasPersonagem, true);
-}
-
-void Personagem_Funcoes::FechaConcessionaria() {
-  show(CanvasConcessionaria, false);
-  show(ObjetoConcessionaria, false);
-  show(CameraConcessionaria, false);
-  show(IconeConcessionaria, true);
-  show(CanvasPersonagem, true);
-  show(CameraExterna, true);
-}
-
-// The two clothes shops share their canvas and camera, so one close serves both.
-void Personagem_Funcoes::FechaRoupas() {
-  show(RoupasCanvas, false);
-  show(CameraLoja, false);
-  show(IconeRoupa, true);
-  show(IconeRoupa2, true);
-  show(CanvasPersonagem, true);
-  show(CameraExterna, true);
-}
-
-// Likewise the barbers: both chairs go, both icons come back.
-void Personagem_Funcoes::FechaBarbearia() {
-  show(BarbeariaCanvas, false);
-  show(CadeiraBarbearia, false);
-  show(CadeiraBarbearia2, false);
-  show(IconeBarbearia, true);
-  show(IconeBarbearia2, true);
-  show(CanvasPersonagem, true);
-  show(CameraExterna, true);
-}
-
-void Personagem_Funcoes::FechaMercado() {
-  show(CanvasDoMercado, false);
-  show(IconeMercado, true);
-  show(CanvasPersonagem, true);
-}
-
-void Personagem_Funcoes::FechaPastelaria() {
-  show(CanvasDoPastelaria, false);
-  show(IconePastelaria, true);
-  show(CanvasPersonagem, true);
-}
-
-void Personagem_Funcoes::FechaPipoca() {
-  show(CanvasDoPipoca, false);
-  show(IconePipoca, true);
-  show(CanvasPersonagem, true);
-}
-
-void Personagem_Funcoes::FechaBar() {
-  show(CanvasDoBar, false);
-  show(IconeBar, true);
-  show(CanvasPersonagem, true);
-}
-
-void Personagem_Funcoes::FechaBar2() {
-  show(CanvasDoBarExpansao, false);
-  show(IconeBarExpansao, true);
-  show(CanvasPersonagem, true);
+// Closing puts back what the openings of the place's rows changed, part by part in this
+// order and each field once: what they showed goes, what they hid comes back (the icon, and
+// with it the prompt, whose trigger stands under the icon; the driving school's trigger is
+// enabled again; the on-foot camera where the place had its own view). The prompt canvas is
+// left to its trigger, which shows it again while the character stands in it; the picture
+// and caption are left for the next opening to set.
+void Personagem_Funcoes::close(std::size_t place) {
+  const std::string_view closer = kPlaces.at(place).closer;
+  for (const Part part : {Part::Canvas, Part::Extra, Part::Camera, Part::Icon, Part::Trigger, Part::Hud, Part::OnFootCamera}) {
+    std::array<std::string_view, kPlaces.size()> done;  // the fields of this part put back already
+    auto doneEnd = done.begin();
+    for (std::size_t row = 0; row < kPlaces.size(); ++row) {
+      if (closer != kPlaces[row].closer) continue;
+      for (const hub::Step& step : kPlaces[row].opening) {
+        const std::string_view field = step.part == part ? hub::fieldOf(kPlaces[row], part) : "";
+        if (field.empty() || std::find(done.begin(), doneEnd, field) != doneEnd) continue;
+        *doneEnd++ = field;
+        apply(row, {part, !step.on});
+      }
+    }
+  }
 }
 
 void Personagem_Funcoes::IniciaAutoEscol() {
@@ -383,8 +197,9 @@ void Personagem_Funcoes::IniciaAutoEscol() {
   show(Semaforos, false);
   JointCarreta->connectedBody = vg::ObjectRef(&Empty->gameObject());
   // 5, 6. The map and the HUD show only the run.
-  for (const vg::ObjectRef* o : {&IconeConcessionaria, &IconeBarbearia, &IconePostoCombustivel, &IconePostoCombustivel2,
-                                 &IconePostoCombustivel3, &IconeLojaRoupa, &ColisorDesativa, &IconeDesativa})
+  for (const vg::ObjectRef* o : {&object(kDealer, Part::Icon), &object(kBarber1, Part::Icon), &IconePostoCombustivel,
+                                 &IconePostoCombustivel2, &IconePostoCombustivel3, &IconeLojaRoupa, &ColisorDesativa,
+                                 &IconeDesativa})
     show(*o, false);
   for (const vg::ObjectRef* o : {&DesativaGPS, &DesativaCombustivel, &DesativaFome, &DesativaDinheiro, &DesativaPause,
                                  &DesativaMinimapa, &DesativaOcultaHud, &DesativaEntrarSair, &DesativaVidros, &DesativaClima})
@@ -395,7 +210,7 @@ void Personagem_Funcoes::IniciaAutoEscol() {
   show(Carro, false);
   show(ColliderCarretinha, true);
   show(CarretinhaVeh, false);
-  show(AutoEscola, false);
+  show(object(kSchool, Part::Canvas), false);
   // 9, 10. The car's own buttons go; the camera and engine buttons move up.
   AbrePortaMalas->setEnabled(false);
   FechaPortaMalas->setEnabled(false);
