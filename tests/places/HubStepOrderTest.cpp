@@ -65,14 +65,7 @@ const std::vector<Case>& cases() {
   return c;
 }
 
-class HubStepOrder : public hubtest::HubFixture, public ::testing::WithParamInterface<Case> {
- protected:
-  void call(const char* operation) {
-    const vg::Operation* op = hub().classInfo().findOperation(operation);
-    ASSERT_NE(op, nullptr) << operation;
-    op->call(hub(), {});
-  }
-};
+class HubStepOrder : public hubtest::HubFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(HubStepOrder, TheObjectsChangeInThePlacesOrder) {
   start();
