@@ -55,6 +55,12 @@ inline constexpr Step kBarber[] = {show(Picture), show(Extra), hide(Prompt),    
 inline constexpr Step kCounter[] = {hide(Prompt), hide(Icon), show(Canvas), hide(Hud)};
 }  // namespace openings
 
+// The order in which a close puts back what the openings changed. The prompt canvas is not
+// among them: its trigger shows it again while the character stands in it. Nor are the
+// picture and caption: the next opening sets its own.
+inline constexpr Part kClosingOrder[] = {Part::Canvas,  Part::Extra, Part::Camera,      Part::Icon,
+                                        Part::Trigger, Part::Hud,   Part::OnFootCamera};
+
 // One place (or one door of a shared place). Names are the hub's field names in the scene.
 struct PlaceRow {
   const char* opener;
@@ -170,11 +176,14 @@ constexpr bool everyRowIsWhole() {
     const PlaceRow& row = kPlaces[i];
     if (!row.opener || !row.closer || !row.prompt || !row.enter || !row.icon || !row.canvas) return false;
     if (place(row.opener) != i) return false;  // each opener once
-    for (const Step& step : row.opening)
+    for (const Step& step : row.opening) {
       if (!fieldOf(row, step.part)) return false;
+      for (const Step& other : row.opening)  // each part once, as the close puts it back once
+        if (&other != &step && other.part == step.part) return false;
+    }
   }
   return true;
 }
-static_assert(everyRowIsWhole(), "a place lacks a name, repeats an opener, or opens a part its row does not name");
+static_assert(everyRowIsWhole(), "a place lacks a name, repeats an opener, or opens a part twice or one its row does not name");
 
 }  // namespace game::hub

@@ -116,7 +116,7 @@ void Personagem_Funcoes::start() {
   // The places' enter buttons, in the table's order; the scene binds the rest itself.
   for (std::size_t i = 0; i < kPlaces.size(); ++i)
     if (kPlaces[i].hubBindsEnter)
-      bind(rows::ref(kPlaces, places, i, hub::kEnter), [i](Personagem_Funcoes& hub) { hub.open(i); });
+      bind(ref(i, hub::kEnter), [i](Personagem_Funcoes& hub) { hub.open(i); });
   bind(DesejaEntrarMotorista, op(&P::AbreEmpregoMotorista));
   bind(DesejaEntrarViatura, op(&P::AbreEmpregoViatura));
   bind(DesejaEntrarCaminhao, op(&P::AbreEmpregoCaminhao));
@@ -130,11 +130,11 @@ void Personagem_Funcoes::start() {
 
 vg::ObjectRef& Personagem_Funcoes::object(std::size_t place, Part part) {
   switch (part) {
-    case Part::Prompt: return rows::ref(kPlaces, places, place, hub::kPrompt);
-    case Part::Icon: return rows::ref(kPlaces, places, place, hub::kIcon);
-    case Part::Canvas: return rows::ref(kPlaces, places, place, hub::kCanvas);
-    case Part::Extra: return rows::ref(kPlaces, places, place, hub::kExtra);
-    case Part::Camera: return rows::ref(kPlaces, places, place, hub::kCamera);
+    case Part::Prompt: return ref(place, hub::kPrompt);
+    case Part::Icon: return ref(place, hub::kIcon);
+    case Part::Canvas: return ref(place, hub::kCanvas);
+    case Part::Extra: return ref(place, hub::kExtra);
+    case Part::Camera: return ref(place, hub::kCamera);
     case Part::Hud: return CanvasPersonagem;
     case Part::OnFootCamera: return CameraExterna;
     case Part::Trigger:
@@ -146,11 +146,11 @@ vg::ObjectRef& Personagem_Funcoes::object(std::size_t place, Part part) {
 
 void Personagem_Funcoes::apply(std::size_t place, hub::Step step) {
   switch (step.part) {
-    case Part::Trigger: rows::ref(kPlaces, places, place, hub::kTrigger)->setEnabled(step.on); return;
+    case Part::Trigger: ref(place, hub::kTrigger)->setEnabled(step.on); return;
     case Part::Picture:
-      rows::ref(kPlaces, places, place, hub::kPictureFrame)->sprite = rows::ref(kPlaces, places, place, hub::kPicture);
+      ref(place, hub::kPictureFrame)->sprite = ref(place, hub::kPicture);
       return;
-    case Part::Caption: rows::ref(kPlaces, places, place, hub::kCaption)->text = kPlaces[place].captionText; return;
+    case Part::Caption: ref(place, hub::kCaption)->text = kPlaces[place].captionText; return;
     default: show(object(place, step.part), step.on);
   }
 }
@@ -159,15 +159,13 @@ void Personagem_Funcoes::open(std::size_t place) {
   for (const hub::Step& step : kPlaces.at(place).opening) apply(place, step);
 }
 
-// Closing puts back what the openings of the place's rows changed, part by part in this
-// order and each field once: what they showed goes, what they hid comes back (the icon, and
-// with it the prompt, whose trigger stands under the icon; the driving school's trigger is
-// enabled again; the on-foot camera where the place had its own view). The prompt canvas is
-// left to its trigger, which shows it again while the character stands in it; the picture
-// and caption are left for the next opening to set.
+// Closing puts back what the openings of the place's rows changed, part by part in the
+// closing order and each field once: what they showed goes, what they hid comes back (the
+// icon, and with it the prompt, whose trigger stands under the icon; the driving school's
+// trigger is enabled again; the on-foot camera where the place had its own view).
 void Personagem_Funcoes::close(std::size_t place) {
   const std::string_view closer = kPlaces.at(place).closer;
-  for (const Part part : {Part::Canvas, Part::Extra, Part::Camera, Part::Icon, Part::Trigger, Part::Hud, Part::OnFootCamera}) {
+  for (const Part part : hub::kClosingOrder) {
     std::array<std::string_view, kPlaces.size()> done;  // the fields of this part put back already
     auto doneEnd = done.begin();
     for (std::size_t row = 0; row < kPlaces.size(); ++row) {

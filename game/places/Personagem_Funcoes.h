@@ -3,8 +3,9 @@
 // the HUD, binds the enter buttons of the places' prompts when the scene starts, opens a
 // place (its prompt and map icon go, the on-foot HUD goes, the place's canvas or interior
 // comes, and for some the place's camera takes over) and closes it again from the place's
-// own close button. It also starts a driving-school run, and binds the job sign-up and
-// food buttons of the job posts and food places.
+// own close button. The places are the rows of hub::kPlaces: one open and one close serve
+// them all, registered under each row's opener and closer. It also starts a driving-school
+// run, and binds the job sign-up and food buttons of the job posts and food places.
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -78,6 +79,10 @@ class Personagem_Funcoes : public vg::Component {
   void ComprarComida(std::size_t /*item*/) {}
 
  private:
+  template <class T>
+  T& ref(std::size_t place, const rows::Role<hub::PlaceRow, hub::PlaceRefs, T>& role) {
+    return rows::ref(hub::kPlaces, places, place, role);
+  }
   void apply(std::size_t place, hub::Step step);
   vg::ObjectRef& object(std::size_t place, hub::Part part);
 
