@@ -3,12 +3,15 @@
 // the HUD, binds the enter buttons of the places' prompts when the scene starts, opens a
 // place (its prompt and map icon go, the on-foot HUD goes, the place's canvas or interior
 // comes, and for some the place's camera takes over) and closes it again from the place's
-// own close button. It also starts a driving-school run, and binds the job sign-up and
-// food buttons of the job posts and food places.
+// own close button. The places are the rows of hub::kPlaces: one open and one close serve
+// them all, registered under each row's opener and closer. It also starts a driving-school
+// run, and binds the job sign-up and food buttons of the job posts and food places.
 #include <array>
-#include <string>
+#include <cstddef>
+#include <utility>
 
 #include "game/places/FoodMenu.h"
+#include "game/places/HubPlaces.h"
 #include "game/places/OffCanvasPERSON.h"
 #include "game/platform/Component.h"
 #include "game/platform/Physics.h"
@@ -20,17 +23,11 @@ namespace game {
 class Personagem_Funcoes : public vg::Component {
   VG_COMPONENT(Personagem_Funcoes)
  public:
-  vg::Ref<vg::Image> DinheiroInsuficiente;  // the barber canvas's insufficient-money picture
-  vg::ObjectRef CanvasPersonagem;           // the on-foot HUD
-  vg::ObjectRef CameraExterna;              // the on-foot camera
+  vg::ObjectRef CanvasPersonagem;  // the on-foot HUD
+  vg::ObjectRef CameraExterna;     // the on-foot camera
 
-  vg::ObjectRef CanvasDesejaBanco;
-  vg::Ref<vg::Button> DesejaEntrarBanco;
-  vg::ObjectRef IconeBanco, Banco;
-
-  vg::ObjectRef CanvasDesejaConcessionaria;
-  vg::Ref<vg::Button> DesejaEntrarConcessionaria;
-  vg::ObjectRef IconeConcessionaria, CanvasConcessionaria, ObjetoConcessionaria, CameraConcessionaria;
+  // The places, under the field names of their rows in hub::kPlaces.
+  std::array<hub::PlaceRefs, hub::kPlaces.size()> places;
 
   // The driving school's start.
   vg::ObjectRef Carro;
@@ -38,11 +35,6 @@ class Personagem_Funcoes : public vg::Component {
   vg::ObjectRef Desativa;  // centre of the area cleared of traffic
   float distanceToRemove = 150;
   vg::ObjectRef SistemaAutoEscola;
-  vg::ObjectRef CanvasDesejaAutoEscola;
-  vg::Ref<vg::Button> DesejaEntrarAutoEscola;
-  vg::ObjectRef IconeAutoEscola;
-  vg::Ref<OffCanvasPERSON> TrigAutoEscola;
-  vg::ObjectRef AutoEscola;  // the driving-school menu
   vg::Ref<vg::Button> IniciaAutoEscola;
   vg::ObjectRef CarretinhaVeh, ColliderCarretinha;
   vg::Ref<vg::TrailerCoupling> JointCarreta;
@@ -54,33 +46,6 @@ class Personagem_Funcoes : public vg::Component {
   vg::ObjectRef ColisorDesativa, IconeDesativa;
   vg::Ref<vg::Image> AbrePortaMalas, FechaPortaMalas, Music;
 
-  // The clothes shops share one shop canvas and one camera.
-  vg::ObjectRef CanvasDesejaLojaRoupa, RoupasCanvas, IconeRoupa, CameraLoja;
-  vg::Ref<vg::Button> DesejaEntrarRoupa;
-  vg::ObjectRef CanvasDesejaLojaRoupa2, IconeRoupa2;
-  vg::Ref<vg::Button> DesejaEntrarRoupa2;
-
-  // The barbers share one canvas and caption; each has its own chair and picture.
-  vg::ObjectRef CadeiraBarbearia, CanvasDesejaBarbearia, BarbeariaCanvas, IconeBarbearia;
-  vg::Ref<vg::Button> DesejaEntrarBarbearia;
-  std::string Barber1;
-  vg::Ref<vg::Text> Barbearia;
-  vg::ObjectRef CadeiraBarbearia2, CanvasDesejaBarbearia2, IconeBarbearia2;
-  vg::Ref<vg::Button> DesejaEntrarBarbearia2;
-  std::string Barber2;
-
-  // The food places: prompt, menu, icon, enter button.
-  vg::ObjectRef CanvasDesejaMercado, CanvasDoMercado, IconeMercado;
-  vg::Ref<vg::Button> DesejaEntrarMercado;
-  vg::ObjectRef CanvasDesejaPastelaria, CanvasDoPastelaria, IconePastelaria;
-  vg::Ref<vg::Button> DesejaEntrarPastelaria;
-  vg::ObjectRef CanvasDesejaPipoca, CanvasDoPipoca, IconePipoca;
-  vg::Ref<vg::Button> DesejaEntrarPipoca;
-  vg::ObjectRef CanvasDesejaBar, CanvasDoBar, IconeBar;
-  vg::Ref<vg::Button> DesejaEntrarBar;
-  vg::ObjectRef CanvasDesejaBarExpansao, CanvasDoBarExpansao, IconeBarExpansao;
-  vg::Ref<vg::Button> DesejaEntrarBarExpansao;  // the scene binds it to AbreBar2
-
   std::array<vg::Ref<vg::Button>, food::kButtons.size()> foodButtons;  // under the names of food::kButtons
 
   vg::Ref<vg::RectTransform> Cam, StartStop;
@@ -90,8 +55,6 @@ class Personagem_Funcoes : public vg::Component {
   vg::Ref<vg::Button> DesejaEntrarMotorista, DesejaEntrarViatura, DesejaEntrarCaminhao, DesejaEntrarAmbulancia,
       DesejaEntrarBombeiro;
 
-  static constexpr const char* kBarber1Caption = "BARBEARIA DO PEVRIM";
-  static constexpr const char* kBarber2Caption = "BARBEARIA TREVALO";
   static constexpr vg::Vec2 kCamDuringRun{-59, -57};
   static constexpr vg::Vec2 kStartStopDuringRun{-59, -159};
 
@@ -99,30 +62,10 @@ class Personagem_Funcoes : public vg::Component {
   static void operations(vg::Operations<Personagem_Funcoes>& ops);
   void start() override;
 
-  // The place openers.
-  void AbreBanco();
-  void AbreAutoEscola();
-  void AbreConcessionaria();
-  void AbreRoupas();
-  void AbreRoupas2();
-  void AbreBarbearia();
-  void AbreBarbearia2();
-  void AbreMercado();
-  void AbrePastelaria();
-  void AbrePipoca();
-  void AbreBar();
-  void AbreBar2();
-  // Their undoing, for the close buttons on the places' canvases.
-  void FechaBanco();
-  void FechaAutoEscola();
-  void FechaConcessionaria();
-  void FechaRoupas();
-  void FechaBarbearia();
-  void FechaMercado();
-  void FechaPastelaria();
-  void FechaPipoca();
-  void FechaBar();
-  void FechaBar2();
+  // Opens the place of row `place` of hub::kPlaces, as its opener does.
+  void open(std::size_t place);
+  // Closes the place that row `place` belongs to, with every other row of its closer.
+  void close(std::size_t place);
 
   void IniciaAutoEscol();
 
@@ -134,6 +77,14 @@ class Personagem_Funcoes : public vg::Component {
   void AbreEmpregoBombeiro() {}
   // Buying an item of food::kItems: bound here, the purchase itself is not built yet.
   void ComprarComida(std::size_t /*item*/) {}
+
+ private:
+  template <class T>
+  T& ref(std::size_t place, const rows::Role<hub::PlaceRow, hub::PlaceRefs, T>& role) {
+    return rows::ref(hub::kPlaces, places, place, role);
+  }
+  void apply(std::size_t place, hub::Step step);
+  vg::ObjectRef& object(std::size_t place, hub::Part part);
 };
 
 }  // namespace game

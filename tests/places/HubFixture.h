@@ -135,6 +135,12 @@ class HubFixture : public SceneFixture {
   game::Personagem_Funcoes& hub() { return *at("Hub").getComponent<game::Personagem_Funcoes>(); }
   vg::TrafficManager& traffic() { return *at("Traffic").getComponent<vg::TrafficManager>(); }
   bool press(const std::string& path) { return get<vg::Button>(path).press(); }
+  // Runs a hub operation by name, as a scene's binding does.
+  void call(const char* operation) {
+    const vg::Operation* op = hub().classInfo().findOperation(operation);
+    ASSERT_NE(op, nullptr) << operation;
+    op->call(hub(), {});
+  }
 };
 
 }  // namespace hubtest

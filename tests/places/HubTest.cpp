@@ -46,14 +46,7 @@ const std::vector<Opening>& openings() {
   return o;
 }
 
-class HubTest : public HubFixture {
- protected:
-  void call(const char* operation) {
-    const vg::Operation* op = hub().classInfo().findOperation(operation);
-    ASSERT_NE(op, nullptr) << operation;
-    op->call(hub(), {});
-  }
-};
+class HubTest : public HubFixture {};
 
 TEST_F(HubTest, EachOpenerShowsItsPlaceAndEachCloseUndoesIt) {
   start();
