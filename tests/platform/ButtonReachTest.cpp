@@ -78,7 +78,11 @@ TEST_F(ButtonReach, EveryWayAClickCannotGetThere) {
        "the button is switched off"},
       {"not interactable", [&] { button("Hud/Ok").interactable = false; }, Block::NotInteractable, nullptr,
        "the button is not interactable"},
-      {"its image switched off", [&] { at("Hud/Ok").getComponent<vg::Image>()->setEnabled(false); },
+      {"its image switched off, no icon",
+       [&] {
+         at("Hud/Ok").getComponent<vg::Image>()->setEnabled(false);
+         at("Hud/Ok/Icon").setActive(false);
+       },
        Block::ImageSwitchedOff, nullptr, "its image is switched off"},
       {"a backdrop over the whole screen", [&] { at("Front/Panel").setActive(true); }, Block::Covered, "Front/Panel",
        "Front/Panel lies over it and takes its clicks"},
@@ -104,6 +108,16 @@ TEST_F(ButtonReach, AnyUncoveredCornerOnTheScreenIsEnough) {
   EXPECT_EQ(reach("Hud/Ok").block, Block::Covered);
   at("Front/Strip").getComponent<vg::Image>()->raycastTarget = false;
   EXPECT_TRUE(reach("Hud/Ok").reachable()) << "an image that takes no clicks hides nothing";
+}
+
+TEST_F(ButtonReach, AButtonWithItsImageOffIsPressedThroughItsIcon) {
+  at("Hud/Ok").getComponent<vg::Image>()->setEnabled(false);
+  EXPECT_TRUE(reach("Hud/Ok").reachable());
+  EXPECT_EQ(vg::buttonAt(vg::layoutWidgets(world, 1280, 720), {150, 680}), &button("Hud/Ok"));
+  // Without its icon too, nothing of it takes a click: the click falls through.
+  at("Hud/Ok/Icon").setActive(false);
+  EXPECT_EQ(reach("Hud/Ok").block, Block::ImageSwitchedOff);
+  EXPECT_EQ(vg::buttonAt(vg::layoutWidgets(world, 1280, 720), {150, 680}), nullptr);
 }
 
 TEST_F(ButtonReach, OffTheScreenOrOnNoCanvas) {

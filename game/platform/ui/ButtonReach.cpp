@@ -89,31 +89,38 @@ ButtonReach reachOf(const World& world, const Button& button, float screenWidth,
     m.screenHeight = screenHeight;
     return m;
   }
-  const WidgetItem& item = items[at];
   if (!button.enabled()) r.block = ButtonReach::Block::ButtonSwitchedOff;
   else if (!button.interactable) r.block = ButtonReach::Block::NotInteractable;
-  else if (item.imageSwitchedOff) r.block = ButtonReach::Block::ImageSwitchedOff;
   if (!r.reachable()) return r;
 
-  // What of it shows on the screen, less every widget drawn after it that takes clicks.
-  std::vector<PixelRect> open{{std::max(item.rect.left, 0.0f), std::max(item.rect.top, 0.0f),
-                               std::min(item.rect.right, screenWidth), std::min(item.rect.bottom, screenHeight)}};
-  if (open.front().empty()) {
-    r.block = ButtonReach::Block::OffScreen;
-    return r;
-  }
-  for (std::size_t j = at + 1; j < items.size(); ++j) {
-    // An image inside the button (its icon) passes its clicks on to it.
-    if (!items[j].takesClicks() || items[j].clickedButton() == &button) continue;
-    std::vector<PixelRect> left;
-    for (const PixelRect& piece : open) subtract(piece, items[j].rect, left);
-    if (left.empty()) {
-      r.block = ButtonReach::Block::Covered;
-      r.by = items[j].object;
+  // A click presses it where the topmost widget that takes clicks sends it there: the button
+  // itself, or an image inside it (its icon). What of each such widget shows on the screen,
+  // less every widget drawn after it that takes the click elsewhere, is where it can be hit.
+  bool anyTarget = false, anyOnScreen = false;
+  for (std::size_t k = at; k < items.size(); ++k) {
+    if (items[k].clickedButton() != &button) continue;
+    anyTarget = true;
+    const PixelRect& rect = items[k].rect;
+    std::vector<PixelRect> open{{std::max(rect.left, 0.0f), std::max(rect.top, 0.0f), std::min(rect.right, screenWidth),
+                                 std::min(rect.bottom, screenHeight)}};
+    if (open.front().empty()) continue;
+    anyOnScreen = true;
+    for (std::size_t j = k + 1; j < items.size() && !open.empty(); ++j) {
+      if (!items[j].takesClicks() || items[j].clickedButton() == &button) continue;
+      std::vector<PixelRect> left;
+      for (const PixelRect& piece : open) subtract(piece, items[j].rect, left);
+      if (left.empty()) r.by = items[j].object;
+      open = std::move(left);
+    }
+    if (!open.empty()) {
+      r.by = nullptr;
       return r;
     }
-    open = std::move(left);
   }
+  if (!anyTarget) r.block = ButtonReach::Block::ImageSwitchedOff;
+  else if (!anyOnScreen) r.block = ButtonReach::Block::OffScreen;
+  else r.block = ButtonReach::Block::Covered;
+  if (r.block != ButtonReach::Block::Covered) r.by = nullptr;
   return r;
 }
 

@@ -18,7 +18,7 @@ struct ButtonReach {
     NoCanvas,         // it is on no canvas, so it is never drawn
     ButtonSwitchedOff,// the Button component is disabled
     NotInteractable,  // the button is not interactable (drawn dimmed)
-    ImageSwitchedOff, // its own image is disabled: nothing of it takes clicks
+    ImageSwitchedOff, // its own image is disabled and nothing in it takes clicks for it
     OffScreen,        // no part of it lies on the screen
     Covered,          // `by`, drawn over every visible part of it, takes the clicks
   };
@@ -31,9 +31,9 @@ struct ButtonReach {
   std::string why() const;
 };
 
-// Where a click could press `button` on a screen of this size: some part of its rectangle
-// on the screen where it is the topmost widget that takes clicks, with the button live,
-// enabled and interactable.
+// Whether a click could press `button` on a screen of this size: the button live, enabled
+// and interactable, and some point on the screen where the topmost widget that takes
+// clicks is the button or an image inside it.
 ButtonReach reachOf(const World& world, const Button& button, float screenWidth, float screenHeight);
 
 }  // namespace vg
