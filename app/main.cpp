@@ -1,6 +1,7 @@
 // viagora: the game in a window, or headless for scripted sessions and the demo.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
   std::string bakeGps;
   cli.add_option("--bake-gps", bakeGps, "Authoring: rebuild the scene's GPS waypoints from its markers (a scene name or .yaml file)");
   cli.add_option("--assets", assets, "The folder holding scenes/ (found beside the program by default)");
+  std::string screen;
+  cli.add_option("--screen", screen,
+                 "The screen's size, WIDTHxHEIGHT: the window's, and where a script's presses are laid out (default 1280x720)");
 #ifdef VIAGORA_HAS_WINDOW
   app::WindowOptions window;
   cli.add_option("--screenshot", window.screenshot,
@@ -105,6 +109,17 @@ int main(int argc, char** argv) {
   if (!memory) options.save = save.empty() ? vg::defaultSavePath() : std::filesystem::path(save);
   if (!scene.empty()) options.startScene = scene;
   options.seed = seed;
+  if (!screen.empty()) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+        h < 1 || w > 16384 || h > 16384) {
+      std::cerr << "error: --screen " << screen << ": expected WIDTHxHEIGHT in pixels, like 1280x720\n";
+      return app::ScriptRunner::kBadScript;
+    }
+    options.screenWidth = w;
+    options.screenHeight = h;
+  }
   app::installStopSignals();
 
   try {

@@ -12,6 +12,7 @@
 #include "game/platform/GameObject.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/scene/SceneLoader.h"
+#include "game/platform/ui/ButtonReach.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleController.h"
 #include "game/state/DataGame.h"
@@ -160,11 +161,14 @@ void ScriptRunner::execute(const ScriptCommand& c) {
     const double frames = std::stod(w[1]) * fps_;
     runFrames(static_cast<long>(std::ceil(frames - 1e-9)));
   } else if (cmd == "press") {
+    // Only where a player's click on a screen of the session's size could press it.
     vg::GameObject& o = object(c, w[1]);
     auto* b = o.getComponent<vg::Button>();
     if (!b) throw Failure{kExpectationFailed, "\"" + w[1] + "\" has no button"};
-    if (!o.activeInHierarchy()) throw Failure{kExpectationFailed, "\"" + w[1] + "\" is not shown, so it cannot be pressed"};
-    if (!b->enabled() || !b->interactable) throw Failure{kExpectationFailed, "the button \"" + w[1] + "\" cannot be pressed"};
+    const auto& screen = session_.options();
+    const vg::ButtonReach reach = vg::reachOf(session_.world(), *b, static_cast<float>(screen.screenWidth),
+                                              static_cast<float>(screen.screenHeight));
+    if (!reach.reachable()) throw Failure{kExpectationFailed, "\"" + w[1] + "\" cannot be pressed: " + reach.why()};
     b->press();
   } else if (cmd == "key") {
     const vg::Key k = *vg::keyFromName(w[2]);

@@ -12,6 +12,7 @@
 #include "game/platform/Reflection.h"
 #include "game/platform/Services.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/WidgetLayout.h"
 
 namespace app {
 
@@ -20,6 +21,9 @@ struct SessionOptions {
   std::optional<std::filesystem::path> save;  // none: a store in memory only
   std::string startScene = "MenuPrincipal";
   std::uint32_t seed = 1;
+  // The player's screen, in pixels: the window opens at this size, and a script's presses
+  // reach only what a click on a screen this size could.
+  int screenWidth = static_cast<int>(vg::kReferenceWidth), screenHeight = static_cast<int>(vg::kReferenceHeight);
 };
 
 class Session {

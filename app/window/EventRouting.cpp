@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/window/KeyMap.h"
-#include "app/window/WidgetLayout.h"
+#include "game/platform/ui/WidgetLayout.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 
@@ -101,7 +101,7 @@ void EventRouting::touch(const Context& c, int x, int y, vg::Touch::Phase phase,
   t.deltaPosition = delta;
   t.phase = phase;
   if (phase == vg::Touch::Phase::Began) {
-    touchOverUi_ = overWidget(layoutWidgets(c.world, c.width, c.height),
+    touchOverUi_ = vg::overWidget(vg::layoutWidgets(c.world, c.width, c.height),
                               {static_cast<float>(x), static_cast<float>(y)});
   }
   t.overUi = touchOverUi_;
@@ -114,7 +114,7 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
   if (e.button == SDL_BUTTON_LEFT) {
     touching_ = true;
     touch(c, e.x, e.y, vg::Touch::Phase::Began, {});
-    if (vg::Button* b = buttonAt(layoutWidgets(c.world, c.width, c.height), at)) {
+    if (vg::Button* b = vg::buttonAt(vg::layoutWidgets(c.world, c.width, c.height), at)) {
       clicking_ = true;
       clickDown_ = at;
       // An on-screen pedal or indicator holds its virtual key while the mouse is down on it.
@@ -125,12 +125,12 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
       }
       return;
     }
-    if (vg::VirtualJoystick* j = joystickAt(layoutWidgets(c.world, c.width, c.height), at)) {
+    if (vg::VirtualJoystick* j = vg::joystickAt(vg::layoutWidgets(c.world, c.width, c.height), at)) {
       heldJoystick_ = vg::Ref<vg::VirtualJoystick>(j);
       pushJoystick(c, at);
       return;
     }
-    if (vg::Slider* s = sliderAt(layoutWidgets(c.world, c.width, c.height), at)) {
+    if (vg::Slider* s = vg::sliderAt(vg::layoutWidgets(c.world, c.width, c.height), at)) {
       dragSlider_ = vg::Ref<vg::Slider>(s);
       moveSlider(c, at.x);
       return;
@@ -146,9 +146,9 @@ void EventRouting::handleButtonDown(const SDL_MouseButtonEvent& e, const Context
 void EventRouting::moveSlider(const Context& c, float x) {
   vg::Slider* slider = dragSlider_.get();
   if (!slider || !slider->isActiveAndEnabled()) return;
-  for (const WidgetItem& item : layoutWidgets(c.world, c.width, c.height))
+  for (const vg::WidgetItem& item : vg::layoutWidgets(c.world, c.width, c.height))
     if (item.slider == slider) {
-      slider->setValue(sliderValueAt(*slider, item.rect, x));
+      slider->setValue(vg::sliderValueAt(*slider, item.rect, x));
       return;
     }
 }
@@ -156,9 +156,9 @@ void EventRouting::moveSlider(const Context& c, float x) {
 void EventRouting::pushJoystick(const Context& c, ScreenPoint at) {
   vg::VirtualJoystick* joystick = heldJoystick_.get();
   if (!joystick || !joystick->isActiveAndEnabled()) return;
-  for (const WidgetItem& item : layoutWidgets(c.world, c.width, c.height))
+  for (const vg::WidgetItem& item : vg::layoutWidgets(c.world, c.width, c.height))
     if (item.joystick == joystick) {
-      joystick->hold(joystickOffset(item.rect, at));
+      joystick->hold(vg::joystickOffset(item.rect, at));
       return;
     }
 }
@@ -187,9 +187,9 @@ void EventRouting::handleButtonUp(const SDL_MouseButtonEvent& e, const Context& 
     c.input.releaseVirtual(heldVirtualKey_);
     heldVirtualKey_.clear();
   }
-  const auto items = layoutWidgets(c.world, c.width, c.height);
-  vg::Button* down = buttonAt(items, clickDown_);
-  if (down && down == buttonAt(items, {static_cast<float>(e.x), static_cast<float>(e.y)}) && down->press() &&
+  const auto items = vg::layoutWidgets(c.world, c.width, c.height);
+  vg::Button* down = vg::buttonAt(items, clickDown_);
+  if (down && down == vg::buttonAt(items, {static_cast<float>(e.x), static_cast<float>(e.y)}) && down->press() &&
       onPress_)
     onPress_(*down);
 }

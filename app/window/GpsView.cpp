@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "game/platform/GameObject.h"
+#include "game/platform/render/Camera.h"
 
 namespace app {
 
 namespace {
 // A camera on the ground (or below it) still shows a little of the map.
 constexpr float kLowestHeight = 1;
-
-bool live(const vg::GameObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 }  // namespace
 
 TopDownCamera viewFromAbove(vg::Vec3 position, float fieldOfViewDegrees, float width, float height) {
@@ -26,10 +25,12 @@ TopDownCamera viewFromAbove(vg::Vec3 position, float fieldOfViewDegrees, float w
 }
 
 std::optional<TopDownCamera> gpsView(const vg::World& world, float width, float height) {
-  const vg::GameObject* canvas = world.findByPath(kGpsCanvas);
-  const vg::GameObject* camera = world.findByPath(kGpsCamera);
-  if (!live(canvas) || !live(camera)) return std::nullopt;
-  return viewFromAbove(camera->transform().position(), kGpsFieldOfViewDegrees, width, height);
+  for (const auto& o : world.objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (const auto* camera = o->getComponent<vg::Camera>(); camera && camera->enabled() && camera->isMap())
+      return viewFromAbove(o->transform().position(), camera->fieldOfView, width, height);
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
-// The GPS view: while the GPS map's canvas is shown, the map is seen through the GPS camera
-// instead of following the player. The camera looks straight down; its x and z pan the map
-// and its height sets how much of the city fits in the window.
+// The GPS view: while a map camera is live (the GPS map's, shown with its canvas), the map
+// is seen through it instead of following the player. The camera looks straight down; its
+// x and z pan the map, and its height and field of view set how much of the city fits in
+// the window.
 #include <optional>
 
 #include "app/window/TopDownCamera.h"
@@ -9,15 +10,10 @@
 
 namespace app {
 
-inline constexpr const char* kGpsCanvas = "CanvasGPS";
-inline constexpr const char* kGpsCamera = "CameraGPS";
-// From the top of the window to the bottom: a camera this high sees twice its height of city.
-inline constexpr float kGpsFieldOfViewDegrees = 90;
-
 // The map as a camera at `position` looking straight down sees it in a window of this size.
 TopDownCamera viewFromAbove(vg::Vec3 position, float fieldOfViewDegrees, float width, float height);
 
-// The GPS camera's view while the GPS canvas and camera are both live; none otherwise.
+// The view of the first live map camera; none while there is none.
 std::optional<TopDownCamera> gpsView(const vg::World& world, float width, float height);
 
 }  // namespace app

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/platform/sky/SkyClock.h"
-
 namespace app {
 
 namespace {
@@ -37,19 +35,13 @@ float scatter(std::uint32_t i, std::uint32_t salt) {
 
 }  // namespace
 
-Rain rainOf(const std::string& weather) {
-  if (weather.find("CHUVA PESADA") != std::string::npos) return Rain::Heavy;
-  if (weather.find("CHUVA") != std::string::npos) return Rain::Light;
-  return Rain::None;
-}
-
 SkyLook skyLook(const vg::World& world, const vg::RenderSettings& render) {
   SkyLook look;
   // Night when either says so: the sun down, or the night look chosen by its button.
   float sunDark = 0;
   if (const auto* sky = world.findObjectOfType<vg::SkyClock>()) {
     if (const vg::Light* sun = sky->sun.get()) sunDark = vg::clamp(1 - sun->intensity / kFullDaySun, 0, 1);
-    look.rain = rainOf(sky->weather());
+    look.rain = sky->rain();
   }
   const float lookDark = vg::clamp((kNightLookStarts - luminance(render.ambientLight)) / (kNightLookStarts - kNightLookFull), 0, 1);
   look.darkness = std::max(sunDark, lookDark);
@@ -57,8 +49,8 @@ SkyLook skyLook(const vg::World& world, const vg::RenderSettings& render) {
 }
 
 void drawSky(ImDrawList& list, const SkyLook& look, double seconds, float width, float height) {
-  if (look.rain != Rain::None) {
-    const bool heavy = look.rain == Rain::Heavy;
+  if (look.rain != vg::Rain::None) {
+    const bool heavy = look.rain == vg::Rain::Heavy;
     const ImU32 grey = (kRainGrey & ~IM_COL32_A_MASK) | (static_cast<ImU32>(heavy ? 80 : 45) << IM_COL32_A_SHIFT);
     list.AddRectFilled(ImVec2(0, 0), ImVec2(width, height), grey);
     const std::uint32_t drops = heavy ? 420 : 160;

@@ -2,12 +2,11 @@
 // The map's view from above: world x to the right, world z up the screen. It starts over
 // the origin and follows the player; dragging it around stops that, and the wheel zooms.
 #include "game/platform/Math.h"
+#include "game/platform/ui/ScreenPoint.h"
 
 namespace app {
 
-struct ScreenPoint {
-  float x = 0, y = 0;  // window pixels, +y down
-};
+using vg::ScreenPoint;  // window pixels, +y down
 
 class TopDownCamera {
  public:

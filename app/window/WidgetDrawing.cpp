@@ -25,7 +25,7 @@ ImU32 colour(vg::Color c, float alpha = 1) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha));
 }
 
-void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const PixelRect& r, float scale, float alpha) {
+void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const vg::PixelRect& r, float scale, float alpha) {
   if (text.text.empty()) return;
   const float size = static_cast<float>(std::max(text.fontSize, 1)) * scale;
   const ImVec2 extent = font.CalcTextSizeA(size, FLT_MAX, 0, text.text.c_str());
@@ -39,7 +39,7 @@ void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const PixelR
 }
 
 // A bar across the rect, filled up to the value, with a round handle at the value.
-void drawSlider(ImDrawList& list, const vg::Slider& slider, const PixelRect& r, float alpha) {
+void drawSlider(ImDrawList& list, const vg::Slider& slider, const vg::PixelRect& r, float alpha) {
   const float range = slider.maxValue - slider.minValue;
   const float t = range != 0 ? vg::clamp((slider.value() - slider.minValue) / range, 0, 1) : 0;
   const float midY = (r.top + r.bottom) * 0.5f, half = std::max((r.bottom - r.top) * 0.18f, 2.0f);
@@ -50,7 +50,7 @@ void drawSlider(ImDrawList& list, const vg::Slider& slider, const PixelRect& r, 
 }
 
 // A ring the size of the largest circle that fits, and the stick where it is pushed.
-void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const PixelRect& r, float alpha) {
+void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const vg::PixelRect& r, float alpha) {
   const float radius = std::min(r.right - r.left, r.bottom - r.top) * 0.5f;
   const ImVec2 centre((r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f);
   list.AddCircleFilled(centre, radius, colour(kSliderTrack, alpha * 0.7f), 32);
@@ -62,12 +62,12 @@ void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const P
 
 }  // namespace
 
-void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& items, SpriteTextures* sprites) {
-  for (const WidgetItem& item : items) {
+void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<vg::WidgetItem>& items, SpriteTextures* sprites) {
+  for (const vg::WidgetItem& item : items) {
     // A label dims with the button it sits on.
     const vg::Button* owner = item.button ? item.button : item.object->getComponentInParent<vg::Button>();
     const float alpha = owner && !pressable(*owner) ? kDimmedAlpha : 1.0f;
-    const PixelRect& r = item.rect;
+    const vg::PixelRect& r = item.rect;
     if (item.image) {
       // Filled from the left: the sprite is cut, not squeezed, and tinted by the colour.
       const float fill = vg::clamp(item.image->fillAmount, 0, 1);
@@ -77,7 +77,7 @@ void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<WidgetItem>& 
         list.AddImage(sprite, topLeft, bottomRight, ImVec2(0, 0), ImVec2(fill, 1), colour(item.image->color, alpha));
       else if (fill > 0)
         list.AddRectFilled(topLeft, bottomRight, colour(item.image->color, alpha));
-    } else if (item.button) {
+    } else if (item.takesButtonClicks()) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);
     }

@@ -7,7 +7,7 @@
 #include "app/window/Screenshot.h"
 #include "app/window/SkyDrawing.h"
 #include "app/window/WidgetDrawing.h"
-#include "app/window/WidgetLayout.h"
+#include "game/platform/ui/WidgetLayout.h"
 #include "app/window/WorldDrawing.h"
 
 namespace app {
@@ -26,7 +26,7 @@ WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOp
 
 TopDownCamera WindowGame::view() {
   const ImVec2 size = ImGui::GetIO().DisplaySize;
-  const float width = size.x > 0 ? size.x : kReferenceWidth, height = size.y > 0 ? size.y : kReferenceHeight;
+  const float width = size.x > 0 ? size.x : vg::kReferenceWidth, height = size.y > 0 ? size.y : vg::kReferenceHeight;
   camera_.setViewport(width, height);
   if (auto gps = gpsView(session_.world(), width, height)) return *gps;
   return camera_;
@@ -36,8 +36,8 @@ bool WindowGame::takeEvents(bool toGame) {
   // Looked up every time: a restart replaces the world and its services.
   vg::Services& services = session_.services();
   const ImGuiIO& io = ImGui::GetIO();
-  const float width = io.DisplaySize.x > 0 ? io.DisplaySize.x : kReferenceWidth;
-  const float height = io.DisplaySize.y > 0 ? io.DisplaySize.y : kReferenceHeight;
+  const float width = io.DisplaySize.x > 0 ? io.DisplaySize.x : vg::kReferenceWidth;
+  const float height = io.DisplaySize.y > 0 ? io.DisplaySize.y : vg::kReferenceHeight;
   // In the GPS view the GPS camera is the scene's: the mouse does not move it.
   TopDownCamera gpsScratch;
   const bool gpsOpen = gpsView(session_.world(), width, height).has_value();
@@ -67,7 +67,7 @@ void WindowGame::draw() {
   // The map first, the sky over it, the canvases over both and the menus on top.
   drawWorld(background, world, view(), size.x, size.y);
   drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
-  drawWidgets(background, system_.widgetFont(), layoutWidgets(world, size.x, size.y), &sprites_);
+  drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   camera_.follow(switches_.follow);

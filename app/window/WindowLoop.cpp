@@ -11,7 +11,6 @@
 #include "app/session/Recorder.h"
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
-#include "app/window/WidgetLayout.h"
 #include "app/window/Window.h"
 #include "app/window/WindowGame.h"
 
@@ -81,7 +80,7 @@ int playScript(Session& session, WindowGame& game, const WindowScript& script) {
 
 int runWindow(Session& session, const WindowOptions& options) {
   if (!session.started()) session.start();
-  WindowGame game(session, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight), options.inspector);
+  WindowGame game(session, session.options().screenWidth, session.options().screenHeight, options.inspector);
 
   int exitCode = 0;
   if (options.script) {

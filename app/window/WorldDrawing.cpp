@@ -9,7 +9,8 @@
 #include "app/window/RoadDrawing.h"
 #include "game/platform/Physics.h"
 #include "game/platform/character/Character.h"
-#include "game/platform/render/LineRenderer.h"
+#include "game/platform/render/MapIcon.h"
+#include "game/platform/render/MapLabel.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -37,8 +38,6 @@ constexpr ImU32 kIconEdge = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kIconLetter = IM_COL32(30, 20, 10, 255);
 constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
 constexpr float kIconRadius = 9;                               // pixels, whatever the zoom
-// The layer of what the map cameras show: the GPS lines and the icons.
-constexpr int kMapLayer = 18;
 
 // Grid lines every so many metres, coarser as the view zooms out so they stay apart.
 float gridStep(float pixelsPerMetre) {
@@ -79,11 +78,10 @@ void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& 
 }
 
 // A place's icon is a round badge the same size at every zoom, with the first letter of the
-// place; an icon of its own on the map layer (the driven vehicle's arrow) is an arrow along
-// its heading.
+// place; the driven vehicle's is an arrow along its heading.
 void drawIcon(ImDrawList& list, const vg::GameObject& icon, ScreenPoint p) {
   const ImVec2 centre(p.x, p.y);
-  if (!icon.parent() && icon.layer() == kMapLayer) {
+  if (icon.getComponent<vg::MapIcon>()->isArrow()) {
     vg::Vec3 f = icon.transform().forward();
     const float length = std::sqrt(f.x * f.x + f.z * f.z);
     f = length > 1e-4f ? vg::Vec3{f.x / length, 0, f.z / length} : vg::Vec3{0, 0, 1};
@@ -130,9 +128,7 @@ void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera&
 
 }  // namespace
 
-bool isMapIcon(const vg::GameObject& o) {
-  return o.name().rfind("Icone", 0) == 0 || (o.layer() == kMapLayer && o.getComponents<vg::LineRenderer>().empty());
-}
+bool isMapIcon(const vg::GameObject& o) { return o.getComponent<vg::MapIcon>() != nullptr; }
 
 // The player's vehicle carries the "Player" tag on itself or on its body's collider, driven
 // or parked.
@@ -146,20 +142,6 @@ bool isPlayersVehicle(const vg::GameObject& vehicle) {
 bool isVehicle(const vg::GameObject& o) {
   return o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>();
 }
-
-namespace {
-
-// A root object that stands somewhere in the city gets its name on the map; holders left at
-// the origin (assets, canvases' owners), empty markers (a camera's stand), cameras and icons
-// do not.
-bool isPlace(const vg::GameObject& root) {
-  const vg::Vec3 p = root.transform().position();
-  const bool holdsSomething = !root.components().empty() || !root.children().empty();
-  return holdsSomething && !(p.x == 0 && p.y == 0 && p.z == 0) && !root.getComponent<vg::VehicleCamera>() &&
-         !isMapIcon(root);
-}
-
-}  // namespace
 
 const vg::GameObject* playerFocus(const vg::World& world) {
   for (const auto& o : world.objects()) {
@@ -191,7 +173,7 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
   drawRoads(list, world, camera);
   // What stands by the roads goes over them; the lines, vehicles, people, names and icons
   // go over that, in that order.
-  std::vector<const vg::GameObject*> vehicles, walkers, icons, places;
+  std::vector<const vg::GameObject*> vehicles, walkers, icons, labelled;
   for (const auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
@@ -199,7 +181,7 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     if (isVehicle(*o)) vehicles.push_back(o.get());
     else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
-    if (!o->parent() && isPlace(*o)) places.push_back(o.get());
+    if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
     // A vehicle's or walker's own colliders are their body, drawn as such.
     if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>()) continue;
     for (const vg::Collider* c : o->getComponents<vg::Collider>())
@@ -213,10 +195,10 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     const ScreenPoint p = camera.toScreen(w->transform().position());
     list.AddCircleFilled(ImVec2(p.x, p.y), std::max(4.0f, 0.4f * camera.pixelsPerMetre()), kCharacter);
   }
-  for (const vg::GameObject* place : places) {
-    const ScreenPoint p = camera.toScreen(place->transform().position());
-    if (!place->getComponent<vg::VehicleController>()) list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kRootMarker);
-    list.AddText(ImVec2(p.x + 6, p.y - 7), kRootLabel, place->name().c_str());
+  for (const vg::GameObject* named : labelled) {
+    const ScreenPoint p = camera.toScreen(named->transform().position());
+    if (!named->getComponent<vg::VehicleController>()) list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kRootMarker);
+    list.AddText(ImVec2(p.x + 6, p.y - 7), kRootLabel, named->name().c_str());
   }
   for (const vg::GameObject* icon : icons) drawIcon(list, *icon, camera.toScreen(icon->transform().position()));
 }

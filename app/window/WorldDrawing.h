@@ -2,7 +2,8 @@
 // The city from above, behind everything else: a ground grid, the roads, solid colliders
 // as the footprints of what stands there and trigger volumes faintly, the drawn lines (the
 // GPS route), vehicles as cars turned to their heading (the player's own marked), the
-// on-foot character as a figure, the map icons that are shown, and the places' names.
+// on-foot character as a figure, the map icons that are shown, and the names of the places
+// (and of whatever else carries a map label).
 #include "app/window/TopDownCamera.h"
 #include "game/platform/World.h"
 
@@ -16,8 +17,7 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
 // that is in the scene; none before either exists.
 const vg::GameObject* playerFocus(const vg::World& world);
 
-// A map icon: an object named for one ("Icone", "IconeJogadorMapa") or one on the map
-// cameras' layer that is not a drawn line; drawn while it is shown.
+// A map icon: an object marked as one; drawn while it is shown.
 bool isMapIcon(const vg::GameObject& o);
 // A vehicle drawn as an oriented car: one the car kit drives, or a car of the road traffic.
 bool isVehicle(const vg::GameObject& o);

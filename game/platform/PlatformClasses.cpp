@@ -4,7 +4,10 @@
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/render/Animator.h"
+#include "game/platform/render/Camera.h"
 #include "game/platform/render/LineRenderer.h"
+#include "game/platform/render/MapIcon.h"
+#include "game/platform/render/MapLabel.h"
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
@@ -31,6 +34,9 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<LineRenderer>();
   registry.add<Light>();
   registry.add<ReflectionProbe>();
+  registry.add<Camera>();
+  registry.add<MapIcon>();
+  registry.add<MapLabel>();
   registry.add<Animator>();
   registry.add<AudioSource>();
   registry.add<TrafficManager>();

@@ -80,6 +80,22 @@ TEST_F(ScriptRun, AButtonOfAnotherSceneCannotBePressed) {
   EXPECT_NE(out.str().find("no object at path \"HUD/Paga300\""), std::string::npos) << out.str();
 }
 
+TEST_F(ScriptRun, APressIsRefusedWhereAPlayersClickCouldNotReach) {
+  // The start screen's backdrop lies over the HUD until a start place is chosen; the map's
+  // close button is on a canvas that is not shown.
+  EXPECT_EQ(run("frames 1\npress MenuCanvas/Jogar\nframes 2\npress HUD/BonusADS\n"), app::ScriptRunner::kExpectationFailed);
+  EXPECT_NE(out.str().find("FAILED s.vgs:4: \"HUD/BonusADS\" cannot be pressed: TelaSpawn/Fundo lies over it and takes its clicks"),
+            std::string::npos)
+      << out.str();
+  out.str("");
+  EXPECT_EQ(run("frames 1\npress MenuCanvas/Jogar\nframes 2\npress TelaSpawn/Garagem\nframes 1\npress HUD/BonusADS\n"
+                "press CanvasGPS/Fechar\n"),
+            app::ScriptRunner::kExpectationFailed);
+  EXPECT_NE(out.str().find("FAILED s.vgs:7: \"CanvasGPS/Fechar\" cannot be pressed: its canvas CanvasGPS is not shown"),
+            std::string::npos)
+      << out.str();
+}
+
 TEST_F(ScriptRun, TheSameScriptGivesTheSameOutput) {
   const std::string script = "frames 2\npress MenuCanvas/Jogar\nframes 3\npress HUD/Paga300\nwait 0.5\nexpect balance == -300\n";
   ASSERT_EQ(run(script), app::ScriptRunner::kPassed) << out.str();

@@ -1,7 +1,7 @@
 // The player's SDL events reaching the game: clicks press buttons, drags move the map,
 // keys reach the input, and the menu window keeps what it takes.
 #include "app/window/EventRouting.h"
-#include "app/window/WidgetLayout.h"
+#include "game/platform/ui/WidgetLayout.h"
 
 #include "WindowFixture.h"
 
@@ -303,7 +303,7 @@ TEST_F(JoystickRoutingTest, TheStickDrivesTheAxesWhileHeldAndSpringsBackToTheKey
   mouse(SDL_MOUSEMOTION, 70, 500);  // far above: held at the rim, straight up
   EXPECT_NEAR(in.axis("Horizontal"), 0, 1e-6f);
   EXPECT_FLOAT_EQ(in.axis("Vertical"), 1);
-  EXPECT_TRUE(app::overWidget(app::layoutWidgets(world, 1280, 720), {70, 650})) << "a touch on it is over the UI";
+  EXPECT_TRUE(vg::overWidget(vg::layoutWidgets(world, 1280, 720), {70, 650})) << "a touch on it is over the UI";
   mouse(SDL_MOUSEBUTTONUP, 70, 500);
   EXPECT_FLOAT_EQ(in.axis("Vertical"), 0);
   in.press(vg::Key::Up);

@@ -1,11 +1,15 @@
 // What the map draws from the scene: roads from any road network's waypoint links, the GPS
-// view through its camera, and the sky's night and rain.
+// view through its map camera, the marked icons and labels, and the sky's night and rain.
+#include <cmath>
+
 #include "app/window/GpsView.h"
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
 #include "app/window/WorldDrawing.h"
 #include "WindowFixture.h"
 #include "game/platform/GameObject.h"
+#include "game/platform/render/Camera.h"
+#include "game/platform/render/MapIcon.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -69,20 +73,22 @@ TEST_F(MapLayers, RoadsComeFromEveryLiveBuiltNetwork) {
   EXPECT_TRUE(app::roadNetworks(world).empty()) << "out of the scene";
 }
 
-TEST_F(MapLayers, TheGpsViewLooksThroughItsCameraWhileItsCanvasIsShown) {
+TEST_F(MapLayers, TheGpsViewLooksThroughTheLiveMapCamera) {
   load(R"(objects:
-  - name: CameraGPS
+  - name: Perseguidora
+    position: [0, 10, 0]
+    components: [{type: Camera}]
+  - name: Vista
     active: false
     position: [20, 300, 34]
     rotation: [90, 0, 0]
-  - name: CanvasGPS
-    active: false
-    components: [{type: Canvas}]
+    components: [{type: Camera, role: map, fieldOfView: 90}]
 )");
-  EXPECT_FALSE(app::gpsView(world, 1280, 720));
-  at("CanvasGPS").setActive(true);
-  EXPECT_FALSE(app::gpsView(world, 1280, 720)) << "the canvas without its camera";
-  at("CameraGPS").setActive(true);
+  EXPECT_FALSE(app::gpsView(world, 1280, 720)) << "the player's camera is no map";
+  at("Vista").setActive(true);
+  at("Vista").getComponent<vg::Camera>()->setEnabled(false);
+  EXPECT_FALSE(app::gpsView(world, 1280, 720)) << "a switched-off camera shows nothing";
+  at("Vista").getComponent<vg::Camera>()->setEnabled(true);
   const auto view = app::gpsView(world, 1280, 720);
   ASSERT_TRUE(view);
   // The camera's ground point is the middle of the window; 300 up it sees 600 m top to bottom.
@@ -90,18 +96,37 @@ TEST_F(MapLayers, TheGpsViewLooksThroughItsCameraWhileItsCanvasIsShown) {
   EXPECT_FLOAT_EQ(view->toScreen({20, 0, 34}).y, 360);
   EXPECT_NEAR(view->pixelsPerMetre(), 720.0f / 600.0f, 1e-4f);
   // Its x and z pan the map, its height zooms it.
-  at("CameraGPS").transform().setPosition({120, 150, 34});
+  at("Vista").transform().setPosition({120, 150, 34});
   EXPECT_FLOAT_EQ(app::gpsView(world, 1280, 720)->toScreen({120, 0, 34}).x, 640);
   EXPECT_NEAR(app::gpsView(world, 1280, 720)->pixelsPerMetre(), 720.0f / 300.0f, 1e-4f);
-  at("CanvasGPS").setActive(false);
+  // A narrower field of view sees less of the city from the same height.
+  at("Vista").getComponent<vg::Camera>()->fieldOfView = 60;
+  EXPECT_NEAR(app::gpsView(world, 1280, 720)->pixelsPerMetre(), 720.0f / (2 * 150 * std::tan(30 * 3.14159265f / 180)),
+              1e-3f);
+  at("Vista").setActive(false);
   EXPECT_FALSE(app::gpsView(world, 1280, 720));
 }
 
-TEST(SkyLook, RainFromTheWeatherName) {
-  EXPECT_EQ(app::rainOf("ENSOLARADO"), app::Rain::None);
-  EXPECT_EQ(app::rainOf("NUBLADO"), app::Rain::None);
-  EXPECT_EQ(app::rainOf("CHUVA"), app::Rain::Light);
-  EXPECT_EQ(app::rainOf("CHUVA PESADA"), app::Rain::Heavy);
+TEST_F(MapLayers, IconsAndLabelsAreTheMarkedObjects) {
+  load(R"(objects:
+  - name: Banco
+    position: [10, 0, 10]
+    components: [{type: MapLabel}]
+    children:
+      - name: Icone
+        components: [{type: MapIcon}]
+      - name: Porta
+  - name: IconeSemMarca
+    position: [5, 0, 5]
+  - name: Seta
+    components: [{type: MapIcon, shape: arrow}]
+)");
+  EXPECT_TRUE(app::isMapIcon(at("Banco/Icone")));
+  EXPECT_TRUE(app::isMapIcon(at("Seta")));
+  EXPECT_FALSE(app::isMapIcon(at("IconeSemMarca"))) << "a name is no marker";
+  EXPECT_FALSE(app::isMapIcon(at("Banco")));
+  EXPECT_TRUE(at("Seta").getComponent<vg::MapIcon>()->isArrow());
+  EXPECT_FALSE(at("Banco/Icone").getComponent<vg::MapIcon>()->isArrow());
 }
 
 TEST_F(MapLayers, NightFollowsTheSunAndTheLook) {
@@ -133,9 +158,9 @@ TEST_F(MapLayers, NightFollowsTheSunAndTheLook) {
   sky->SetTime("23:00");
   EXPECT_FLOAT_EQ(app::skyLook(world, day).darkness, 1) << "the sun is down, whatever the look";
 
-  EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::None);
+  EXPECT_EQ(app::skyLook(world, day).rain, vg::Rain::None);
   sky->SetWeather("CHUVA PESADA");
-  EXPECT_EQ(app::skyLook(world, day).rain, app::Rain::Heavy);
+  EXPECT_EQ(app::skyLook(world, day).rain, vg::Rain::Heavy);
 }
 
 TEST_F(MapLayers, TheOwnCarAndTheTrafficAreDrawnAsVehicles) {

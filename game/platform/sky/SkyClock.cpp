@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "game/platform/Log.h"
 #include "game/platform/Time.h"
@@ -35,6 +36,17 @@ const std::string& SkyClock::weather() const {
   static const std::string kNone;
   if (weathers.empty()) return kNone;
   return weathers[static_cast<std::size_t>(weatherIndex) % weathers.size()];
+}
+
+Rain SkyClock::rain() const {
+  struct Row {
+    std::string_view weather;
+    Rain rain;
+  };
+  static constexpr Row kRainyWeathers[] = {{"CHUVA", Rain::Light}, {"CHUVA PESADA", Rain::Heavy}};
+  for (const Row& row : kRainyWeathers)
+    if (row.weather == weather()) return row.rain;
+  return Rain::None;
 }
 
 void SkyClock::SetTime(const std::string& hhmm) {

@@ -11,6 +11,9 @@
 
 namespace vg {
 
+// How hard it rains, as the front end shows it.
+enum class Rain { None, Light, Heavy };
+
 class SkyClock : public Component {
   VG_COMPONENT(SkyClock)
  public:
@@ -31,6 +34,9 @@ class SkyClock : public Component {
   // "HH:MM" of the current time.
   std::string clock() const;
   const std::string& weather() const;
+  // The rain of the current weather: "CHUVA" is light rain, "CHUVA PESADA" heavy; the other
+  // weathers are dry.
+  Rain rain() const;
   // "17:30"; a bad text leaves the clock as it is and says so in the log.
   void SetTime(const std::string& hhmm);
   // One of `weathers`; an unknown name is refused with a log line.

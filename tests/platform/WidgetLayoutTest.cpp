@@ -1,12 +1,13 @@
 // Where widgets land on the window, in which order they draw, and which button a click hits.
-#include "app/window/WidgetLayout.h"
+#include "game/platform/ui/WidgetLayout.h"
 
-#include "WindowFixture.h"
+#include "PlatformFixture.h"
 
+namespace vgtest {
 namespace {
 
-using app::PixelRect;
-using app::ReferenceRect;
+using vg::PixelRect;
+using vg::ReferenceRect;
 
 const ReferenceRect kScreen{0, 0, 1280, 720};
 
@@ -55,30 +56,30 @@ TEST(PlaceRect, AnchorsPivotAndOffsetsInAParent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    expectRect(app::placeRect(c.rt, c.parent), c.want);
+    expectRect(vg::placeRect(c.rt, c.parent), c.want);
   }
 }
 
 TEST(CanvasFrame, TheReferenceScreenFitsTheWindowAndRowsCountDown) {
-  const app::CanvasFrame same = app::canvasFrame(1280, 720);
+  const vg::CanvasFrame same = vg::canvasFrame(1280, 720);
   EXPECT_FLOAT_EQ(same.scale, 1);
   // y is up on the canvas and down on the window.
   expectPixels(same.toPixels({20, 20, 160, 60}), {20, 660, 160, 700});
 
-  const app::CanvasFrame doubled = app::canvasFrame(2560, 1440);
+  const vg::CanvasFrame doubled = vg::canvasFrame(2560, 1440);
   EXPECT_FLOAT_EQ(doubled.scale, 2);
   expectPixels(doubled.toPixels({1020, 656, 1260, 700}), {2040, 40, 2520, 128});
 
   // A wider window keeps the widgets' size and gives the canvas more width to anchor in.
-  const app::CanvasFrame wide = app::canvasFrame(1920, 720);
+  const vg::CanvasFrame wide = vg::canvasFrame(1920, 720);
   EXPECT_FLOAT_EQ(wide.scale, 1);
   EXPECT_FLOAT_EQ(wide.screen.xMax, 1920);
-  const app::CanvasFrame narrow = app::canvasFrame(640, 720);
+  const vg::CanvasFrame narrow = vg::canvasFrame(640, 720);
   EXPECT_FLOAT_EQ(narrow.scale, 0.5f);
   EXPECT_FLOAT_EQ(narrow.screen.yMax, 1440);
 }
 
-class LayoutWidgets : public WindowFixture {
+class LayoutWidgets : public WorldFixture {
  protected:
   LayoutWidgets() {
     load(R"(objects:
@@ -143,7 +144,7 @@ class LayoutWidgets : public WindowFixture {
   }
   std::vector<std::string> order(float width = 1280, float height = 720) {
     std::vector<std::string> names;
-    for (const auto& item : app::layoutWidgets(world, width, height)) names.push_back(item.object->path());
+    for (const auto& item : vg::layoutWidgets(world, width, height)) names.push_back(item.object->path());
     return names;
   }
 };
@@ -159,7 +160,7 @@ TEST_F(LayoutWidgets, CanvasesDrawBySortingOrderAndParentsBeforeChildren) {
 }
 
 TEST_F(LayoutWidgets, RectsNestAndALabelWithoutItsOwnFillsItsParent) {
-  const auto items = app::layoutWidgets(world, 2560, 1440);
+  const auto items = vg::layoutWidgets(world, 2560, 1440);
   auto find = [&](const std::string& path) {
     for (const auto& i : items)
       if (i.object->path() == path) return i;
@@ -173,19 +174,19 @@ TEST_F(LayoutWidgets, RectsNestAndALabelWithoutItsOwnFillsItsParent) {
 }
 
 TEST_F(LayoutWidgets, TheButtonOnTopTakesTheClick) {
-  const auto items = app::layoutWidgets(world, 1280, 720);
+  const auto items = vg::layoutWidgets(world, 1280, 720);
   // Front covers the whole screen and draws last.
-  EXPECT_EQ(app::buttonAt(items, {640, 360}), at("Front/Cover").getComponent<vg::Button>());
+  EXPECT_EQ(vg::buttonAt(items, {640, 360}), at("Front/Cover").getComponent<vg::Button>());
   at("Front").setActive(false);
-  const auto under = app::layoutWidgets(world, 1280, 720);
+  const auto under = vg::layoutWidgets(world, 1280, 720);
   // Inner: reference 250..300 x 180..200, so window rows 520..540.
-  EXPECT_EQ(app::buttonAt(under, {275, 530}), at("Hud/Group/Inner").getComponent<vg::Button>());
-  EXPECT_EQ(app::buttonAt(under, {275, 545}), nullptr);
-  EXPECT_EQ(app::buttonAt(under, {640, 360}), nullptr);
+  EXPECT_EQ(vg::buttonAt(under, {275, 530}), at("Hud/Group/Inner").getComponent<vg::Button>());
+  EXPECT_EQ(vg::buttonAt(under, {275, 545}), nullptr);
+  EXPECT_EQ(vg::buttonAt(under, {640, 360}), nullptr);
   // A button that cannot be pressed still sits on top of what is under it.
   at("Front").setActive(true);
   at("Front/Cover").getComponent<vg::Button>()->interactable = false;
-  EXPECT_EQ(app::buttonAt(app::layoutWidgets(world, 1280, 720), {275, 530}),
+  EXPECT_EQ(vg::buttonAt(vg::layoutWidgets(world, 1280, 720), {275, 530}),
             at("Front/Cover").getComponent<vg::Button>());
 }
 
@@ -196,10 +197,11 @@ TEST_F(LayoutWidgets, APanelOverAButtonKeepsItsClicks) {
   own->anchorMin = {0, 0};
   own->anchorMax = {1, 1};
   own->sizeDelta = {0, 0};
-  EXPECT_EQ(app::buttonAt(app::layoutWidgets(world, 1280, 720), {275, 530}), nullptr);
+  EXPECT_EQ(vg::buttonAt(vg::layoutWidgets(world, 1280, 720), {275, 530}), nullptr);
   at("Hud/Nested/Own").getComponent<vg::Image>()->raycastTarget = false;
-  EXPECT_EQ(app::buttonAt(app::layoutWidgets(world, 1280, 720), {275, 530}),
+  EXPECT_EQ(vg::buttonAt(vg::layoutWidgets(world, 1280, 720), {275, 530}),
             at("Hud/Group/Inner").getComponent<vg::Button>());
 }
 
 }  // namespace
+}  // namespace vgtest

@@ -1,0 +1,28 @@
+#pragma once
+// A camera: what the front end shows the city through. Most cameras are the player's view
+// (the driving and on-foot views, which follow the player); a map camera looks straight
+// down on the city, and while one is live the city is shown through it instead.
+#include <string>
+#include <string_view>
+
+#include "game/platform/Component.h"
+
+namespace vg {
+
+class Camera : public Component {
+  VG_COMPONENT(Camera)
+ public:
+  // "player" or "map".
+  std::string role = "player";
+  float fieldOfView = 60;  // degrees, from the top of the view to the bottom
+  void fields(FieldVisitor& v) override {
+    v.field("role", role);
+    v.field("fieldOfView", fieldOfView);
+  }
+  void awake() override;
+  bool isMap() const { return role == "map"; }
+};
+
+bool isKnownCameraRole(std::string_view role);
+
+}  // namespace vg

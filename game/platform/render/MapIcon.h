@@ -1,0 +1,21 @@
+#pragma once
+// Marks an object as an icon on the city map, drawn while it is shown: a round badge with
+// the first letter of the place it stands on (its topmost object's name), or an arrow along
+// its heading (the driven vehicle's).
+#include <string>
+
+#include "game/platform/Component.h"
+
+namespace vg {
+
+class MapIcon : public Component {
+  VG_COMPONENT(MapIcon)
+ public:
+  // "badge" or "arrow".
+  std::string shape = "badge";
+  void fields(FieldVisitor& v) override { v.field("shape", shape); }
+  void awake() override;
+  bool isArrow() const { return shape == "arrow"; }
+};
+
+}  // namespace vg
