@@ -11,17 +11,10 @@ namespace vg {
 
 void Collider::fields(FieldVisitor& v) {
   v.field("isTrigger", isTrigger);
-  v.field("shape", shape);
+  v.field("shape", shape, kShapes);
   v.field("center", center);
   v.field("size", size);
   v.field("radius", radius);
-}
-
-void Collider::awake() {
-  if (shape != "box" && shape != "sphere") {
-    log().warning("collider on " + gameObject().path() + " has unknown shape \"" + shape + "\"; using a box");
-    shape = "box";
-  }
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -22,13 +22,13 @@ class Collider : public Component {
   VG_COMPONENT(Collider)
  public:
   bool isTrigger = false;
-  std::string shape = "box";  // "box" or "sphere"
+  static constexpr const char* kShapes[] = {"box", "sphere"};
+  std::string shape = "box";  // one of kShapes
   Vec3 center{};
   Vec3 size{1, 1, 1};
   float radius = 0.5f;
 
   void fields(FieldVisitor& v) override;
-  void awake() override;
 
   // The rigid body this collider moves with: on its object or on a parent. Looked up again
   // only after the hierarchy or the components changed.

@@ -46,6 +46,7 @@ TEST_F(Recorder, TheReplayPlaysTheSameGame) {
     for (int i = 0; i < 3; ++i) frame(live, rec);
     press(live, rec, "MenuCanvas/Jogar");
     for (int i = 0; i < 3; ++i) frame(live, rec);
+    press(live, rec, "TelaSpawn/Garagem");  // the start screen covers the HUD until a start place is picked
     in.press(vg::Key::E);  // a tap: down and up before one frame
     in.release(vg::Key::E);
     frame(live, rec);
@@ -61,7 +62,7 @@ TEST_F(Recorder, TheReplayPlaysTheSameGame) {
   EXPECT_EQ(balance, 1234.5f + 90000 - 300);
   const std::string text = script.str();
   for (const char* expected : {"store set Dinheiro float 1234.5\n", "store set \"Nome do jogador\" string \"Zé \\\"Piloto\\\"\"\n",
-                               "frames 3\npress MenuCanvas/Jogar\nframes 3\nkey tap e\nframes 1\nvkey down L\n",
+                               "frames 3\npress MenuCanvas/Jogar\nframes 3\npress TelaSpawn/Garagem\nkey tap e\nframes 1\nvkey down L\n",
                                "press HUD/Paga300\nnetwork off\nvkey up L\nframes 2\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nin:\n" << text;
 

@@ -97,7 +97,7 @@ TEST_F(ScriptRun, APressIsRefusedWhereAPlayersClickCouldNotReach) {
 }
 
 TEST_F(ScriptRun, TheSameScriptGivesTheSameOutput) {
-  const std::string script = "frames 2\npress MenuCanvas/Jogar\nframes 3\npress HUD/Paga300\nwait 0.5\nexpect balance == -300\n";
+  const std::string script = "frames 2\npress MenuCanvas/Jogar\nframes 3\npress TelaSpawn/Garagem\nframes 1\npress HUD/Paga300\nwait 0.5\nexpect balance == -300\n";
   ASSERT_EQ(run(script), app::ScriptRunner::kPassed) << out.str();
   const std::string first = out.str();
   out.str("");

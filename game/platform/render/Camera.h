@@ -3,7 +3,6 @@
 // (the driving and on-foot views, which follow the player); a map camera looks straight
 // down on the city, and while one is live the city is shown through it instead.
 #include <string>
-#include <string_view>
 
 #include "game/platform/Component.h"
 
@@ -12,17 +11,14 @@ namespace vg {
 class Camera : public Component {
   VG_COMPONENT(Camera)
  public:
-  // "player" or "map".
-  std::string role = "player";
+  static constexpr const char* kRoles[] = {"player", "map"};
+  std::string role = "player";  // one of kRoles
   float fieldOfView = 60;  // degrees, from the top of the view to the bottom
   void fields(FieldVisitor& v) override {
-    v.field("role", role);
+    v.field("role", role, kRoles);
     v.field("fieldOfView", fieldOfView);
   }
-  void awake() override;
   bool isMap() const { return role == "map"; }
 };
-
-bool isKnownCameraRole(std::string_view role);
 
 }  // namespace vg

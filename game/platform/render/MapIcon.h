@@ -11,10 +11,9 @@ namespace vg {
 class MapIcon : public Component {
   VG_COMPONENT(MapIcon)
  public:
-  // "badge" or "arrow".
-  std::string shape = "badge";
-  void fields(FieldVisitor& v) override { v.field("shape", shape); }
-  void awake() override;
+  static constexpr const char* kShapes[] = {"badge", "arrow"};
+  std::string shape = "badge";  // one of kShapes
+  void fields(FieldVisitor& v) override { v.field("shape", shape, kShapes); }
   bool isArrow() const { return shape == "arrow"; }
 };
 
