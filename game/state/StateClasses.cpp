@@ -17,6 +17,9 @@ void registerStateClasses(vg::ClassRegistry& registry) {
   registry.add<SaveObjs>();
   registry.add<SaveArvore>();
   registry.add<TestSave>();
+  // The money balance in reais, as the HUD shows it.
+  registry.addValue({"balance", [] { return static_cast<double>(DataGame::Result); },
+                     [](double v) { DataGame::Result = static_cast<float>(v); }});
 }
 
 }  // namespace game
