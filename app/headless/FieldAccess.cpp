@@ -51,6 +51,7 @@ class Collector final : public vg::FieldVisitor {
 };
 
 std::string num(float v) {
+  if (v == 0) v = 0;  // no "-0"
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);  // the shortest text that reads back the same
   return std::string(buf, end);
@@ -346,7 +347,12 @@ void setField(const FieldSlot& slot, const std::vector<std::string>& words, cons
 
 bool fieldCompares(const FieldSlot& slot, const std::string& op, const std::vector<std::string>& words) {
   std::optional<double> actual;
-  std::visit(Overloaded{[&](bool* v) { actual = *v ? 1 : 0; }, [&](int* v) { actual = *v; }, [&](float* v) { actual = *v; },
+  bool single = false;  // a float field holds the float nearest the written number, so compare with that
+  std::visit(Overloaded{[&](bool* v) { actual = *v ? 1 : 0; }, [&](int* v) { actual = *v; },
+                        [&](float* v) {
+                          actual = *v;
+                          single = true;
+                        },
                         [&](ListLength l) { actual = static_cast<double>(l.value); }, [](auto) {}},
              slot);
   if (actual) {
@@ -354,7 +360,7 @@ bool fieldCompares(const FieldSlot& slot, const std::string& op, const std::vect
     double expected;
     if (word == "true" || word == "false") expected = word == "true" ? 1 : 0;
     else if (!isNumber(word, &expected)) throw badWords("this is a number; \"" + word + "\" is not one");
-    return compare(*actual, op, expected);
+    return compare(*actual, op, single ? static_cast<float>(expected) : expected);
   }
   if (op != "==" && op != "!=") throw badWords("this is not a number; compare it with == or !=");
   const std::string expected = std::visit(

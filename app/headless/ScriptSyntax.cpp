@@ -214,7 +214,7 @@ RowMatch matchRow(const CommandRow& row, const std::vector<std::string>& w, cons
 const CommandRow* matchCommand(const std::vector<std::string>& w, const vg::ClassRegistry& classes, std::string& error) {
   std::vector<const CommandRow*> named;
   for (const CommandRow& row : scriptCommands())
-    if (formWords(row.form).front().text == w[0]) named.push_back(&row);
+    if (literalFits(formWords(row.form).front().text, w[0])) named.push_back(&row);
   if (named.empty()) {
     error = "unknown command \"" + w[0] + "\"";
     return nullptr;

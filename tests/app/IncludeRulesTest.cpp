@@ -1,6 +1,7 @@
 // The house rules of includes: the engine never includes the game, and no game or engine
 // header pulls in SDL, OpenGL, ImGui, SQLite or YAML, so they stay behind the engine's
-// narrow interface and the build stays quick.
+// narrow interface and the build stays quick; the front ends see the game only through
+// the engine and the registration of its classes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +30,13 @@ std::vector<std::string> offenders(const fs::path& dir, const std::regex& forbid
 TEST(IncludeRules, TheEngineNeverIncludesTheGame) {
   const std::regex gameHeader(R"(#include\s+"game/(?!platform/))");
   EXPECT_EQ(offenders(kRoot / "game" / "platform", gameHeader, false), std::vector<std::string>{});
+}
+
+// The front ends reach the game through the engine's registries and interfaces; the one
+// game header they include is the list that registers its classes.
+TEST(IncludeRules, TheFrontEndsIncludeNoGameHeaderButTheRegistration) {
+  const std::regex gameHeader(R"(#include\s+"game/(?!platform/|GameClasses\.h"))");
+  EXPECT_EQ(offenders(kRoot / "app", gameHeader, false), std::vector<std::string>{});
 }
 
 TEST(IncludeRules, NoHeaderOfTheGameOrEngineIncludesAThirdPartyLibrary) {
