@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--memory-save", memory, "Keep the save in memory only");
   cli.add_option("--seed", seed, "Seed of the game's random numbers");
   cli.add_option("--fps", fps, "Frames per game second of a script (and headless)")->check(CLI::Range(1, 1000));
+  bool helpScript = false;
+  cli.add_flag("--help-script", helpScript, "Print the commands of scripted sessions and quit");
   std::string bakeGps;
   cli.add_option("--bake-gps", bakeGps, "Authoring: rebuild the scene's GPS waypoints from its markers (a scene name or .yaml file)");
   cli.add_option("--assets", assets, "The folder holding scenes/ (found beside the program by default)");
@@ -71,6 +73,11 @@ int main(int argc, char** argv) {
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
 #endif
   CLI11_PARSE(cli, argc, argv);
+
+  if (helpScript) {
+    std::cout << app::scriptHelp();
+    return 0;
+  }
 
   if (!bakeGps.empty()) {
     std::filesystem::path file = bakeGps;

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted sessions: plain text, one command per line, '#' comments. Objects are named by
-// their path from the scene root; words with spaces go in double quotes.
+// their path from the scene root; words with spaces go in double quotes. What each command
+// does is a row of the table in ScriptCommands.cpp.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -31,18 +33,36 @@ class ScriptRunner {
   using FramePlayer = std::function<bool(float dt)>;
   void playFramesWith(FramePlayer player) { framePlayer_ = std::move(player); }
 
+  // The language: every command with its form, help line and action.
+  static const std::vector<CommandRow>& commandTable();
+
  private:
-  void execute(const ScriptCommand& c);
   void ensureStarted();
   void runFrames(long n);
-  vg::GameObject& object(const ScriptCommand& c, const std::string& path);
-  void expect(const ScriptCommand& c);
+  vg::GameObject& object(const std::string& path);
+  vg::Component& component(const std::string& path, const std::string& className);
+  vg::VehicleController& vehicle(const std::string& path);
+  std::vector<vg::Vec3> points(const ScriptCommand& c, std::size_t from);
+  const vg::NamedValue& namedValue(const std::string& name, bool isStatic);
+
+  // The actions of the table, one per family of commands.
+  void seedStore(const ScriptCommand& c);
+  void key(const ScriptCommand& c);
+  // The one place a script presses a button: what a player's click could not reach is
+  // refused here, with the reason.
+  void press(const std::string& path);
   void drive(const ScriptCommand& c);
   void walk(const ScriptCommand& c);
   void call(const ScriptCommand& c);
-  vg::VehicleController& vehicle(const ScriptCommand& c, const std::string& path);
-  std::vector<vg::Vec3> gpsRoute();
-  std::vector<vg::Vec3> points(const ScriptCommand& c, std::size_t from);
+  void setField(const ScriptCommand& c);
+  void setRender(const ScriptCommand& c);
+  void dump(const std::string& path);
+  void expectNumber(const ScriptCommand& c);
+  void expectVector(const ScriptCommand& c);
+  void expectField(const ScriptCommand& c);
+  void expectRender(const ScriptCommand& c);
+  void expectStore(const ScriptCommand& c);
+  void expectAudio(const ScriptCommand& c);
 
   static constexpr double kDriveTimeLimit = 180;  // game seconds for a drive or a walk
 
@@ -51,6 +71,7 @@ class ScriptRunner {
   int fps_;
   std::string name_;
   long framesRun_ = 0;  // over the whole script, across restarts
+  std::uint64_t storeMark_ = 0;  // the store's commits at the last `mark store`
   std::vector<vg::Key> tapKeys_;
   std::vector<std::string> tapVirtual_;
   FramePlayer framePlayer_;

@@ -1,9 +1,11 @@
 #include "app/headless/ScriptSyntax.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/platform/Input.h"
-#include "game/state/DataGame.h"
+#include "game/GameClasses.h"
+#include "game/platform/Reflection.h"
 
 namespace app {
 
@@ -84,112 +86,182 @@ std::vector<std::string> splitWords(std::string_view line, int number, const std
   return words;
 }
 
-// "X Y Z [X Y Z …]" or one object path, from word `from` on.
-std::string pointsError(const std::vector<std::string>& w, std::size_t from, const char* form) {
+// What an upper-case word of a form accepts: "" when the word fits, "-" to answer with the
+// command's form, or a message of its own.
+struct WordKind {
+  std::string_view name;
+  std::string (*check)(const std::string& word, const vg::ClassRegistry& classes);
+};
+
+std::string anyWord(const std::string&, const vg::ClassRegistry&) { return ""; }
+std::string number(const std::string& w, const vg::ClassRegistry&) { return isNumber(w) ? "" : "\"" + w + "\" is not a number"; }
+std::string dotted(const std::string& w) {
+  const auto dot = w.find('.');
+  return dot != std::string::npos && dot > 0 && dot + 1 < w.size() ? "" : "-";
+}
+
+const WordKind kWordKinds[] = {
+    {"PATH", anyWord}, {"NAME", anyWord}, {"TEXT", anyWord}, {"ENTRY", anyWord}, {"TAG", anyWord},
+    {"COMPONENT", anyWord}, {"ARG", anyWord}, {"CLIP", anyWord}, {"VALUE", anyWord},
+    {"NUMBER", number}, {"X", number}, {"Y", number}, {"Z", number}, {"TOLERANCE", number},
+    {"N", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
+       long v;
+       return isInt(w, &v) && v >= 0 ? "" : "-";
+     }},
+    {"SECONDS", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
+       double v;
+       return isNumber(w, &v) && v >= 0 ? "" : "-";
+     }},
+    {"WHOLE", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
+       return isInt(w) ? "" : "\"" + w + "\" is not a whole number";
+     }},
+    {"OP", [](const std::string& w, const vg::ClassRegistry&) -> std::string { return isOp(w) ? "" : "-"; }},
+    {"KEY", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
+       return vg::keyFromName(w) ? "" : "unknown key \"" + w + "\"";
+     }},
+    {"STATIC", [](const std::string& w, const vg::ClassRegistry& classes) -> std::string {
+       return classes.findStatic(w) ? "" : "no saved static named \"" + w + "\"";
+     }},
+    {"Class.Field", [](const std::string& w, const vg::ClassRegistry&) { return dotted(w); }},
+    {"Class.Operation", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
+       return dotted(w).empty() ? "" : "expected Class.Operation, found \"" + w + "\"";
+     }},
+};
+
+const WordKind* findKind(std::string_view name) {
+  for (const WordKind& k : kWordKinds)
+    if (k.name == name) return &k;
+  return nullptr;
+}
+
+constexpr std::string_view kRest = "\xE2\x80\xA6";  // "…": the word takes the rest of the line
+
+// One word of a form, taken apart.
+struct FormWord {
+  std::string_view text;  // without the brackets or the "…"
+  bool literal = false;   // written as it stands ("to", "on|off")
+  bool optional = false;  // "[TOLERANCE]", only last
+  bool rest = false;      // "TEXT…" or POINTS, only last
+};
+
+std::vector<FormWord> formWords(std::string_view form) {
+  std::vector<FormWord> out;
+  std::size_t i = 0;
+  while (i < form.size()) {
+    const std::size_t end = std::min(form.find(' ', i), form.size());
+    FormWord f{form.substr(i, end - i)};
+    if (f.text.front() == '[') f = {f.text.substr(1, f.text.size() - 2), false, true};
+    if (f.text.size() > kRest.size() && f.text.substr(f.text.size() - kRest.size()) == kRest) {
+      f.text.remove_suffix(kRest.size());
+      f.rest = true;
+    }
+    if (f.text == "POINTS") f.rest = true;
+    f.literal = f.text.front() >= 'a' && f.text.front() <= 'z';
+    out.push_back(f);
+    i = end + 1;
+  }
+  return out;
+}
+
+bool literalFits(std::string_view literal, const std::string& word) {
+  std::size_t i = 0;
+  while (i <= literal.size()) {
+    const std::size_t end = std::min(literal.find('|', i), literal.size());
+    if (literal.substr(i, end - i) == word) return true;
+    i = end + 1;
+  }
+  return false;
+}
+
+// "X Y Z [X Y Z …]" or one object path.
+std::string pointsError(const std::vector<std::string>& w, std::size_t from) {
   const std::size_t count = w.size() - from;
   if (count == 1 && !isNumber(w[from])) return "";
-  if (count % 3 != 0) return std::string("expected: ") + form;
+  if (count % 3 != 0) return "-";
   for (std::size_t i = from; i < w.size(); ++i)
     if (!isNumber(w[i])) return "\"" + w[i] + "\" is not a number";
   return "";
 }
 
-// What each command looks like, checked before the script runs.
-std::string shapeError(const std::vector<std::string>& w) {
-  const std::string& cmd = w[0];
-  const std::size_t n = w.size();
-  auto arity = [&](std::size_t k, const char* form) -> std::string {
-    return n == k ? "" : std::string("expected: ") + form;
-  };
-  if (cmd == "frames") {
-    long v;
-    if (n != 2 || !isInt(w[1], &v) || v < 0) return "expected: frames N (N a whole number, 0 or more)";
-    return "";
-  }
-  if (cmd == "wait") {
-    double v;
-    if (n != 2 || !isNumber(w[1], &v) || v < 0) return "expected: wait SECONDS";
-    return "";
-  }
-  if (cmd == "press") return arity(2, "press PATH");
-  if (cmd == "key" || cmd == "vkey") {
-    if (n != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "tap")) return "expected: " + cmd + " down|up|tap NAME";
-    if (cmd == "key" && !vg::keyFromName(w[2])) return "unknown key \"" + w[2] + "\"";
-    return "";
-  }
-  if (cmd == "network") {
-    if (n != 2 || (w[1] != "on" && w[1] != "off")) return "expected: network on|off";
-    return "";
-  }
-  if (cmd == "store") {
-    if (n != 5 || w[1] != "set") return "expected: store set KEY int|float|string VALUE";
-    if (w[3] == "int" && !isInt(w[4])) return "\"" + w[4] + "\" is not a whole number";
-    if (w[3] == "float" && !isNumber(w[4])) return "\"" + w[4] + "\" is not a number";
-    if (w[3] != "int" && w[3] != "float" && w[3] != "string") return "the type must be int, float or string";
-    return "";
-  }
-  if (cmd == "move") {
-    if (n != 5 || !isNumber(w[2]) || !isNumber(w[3]) || !isNumber(w[4])) return "expected: move PATH X Y Z";
-    return "";
-  }
-  if (cmd == "restart") return arity(1, "restart");
-  if (cmd == "drive") {
-    if (n == 4 && (w[2] == "throttle" || w[2] == "brake" || w[2] == "steer"))
-      return isNumber(w[3]) ? "" : "\"" + w[3] + "\" is not a number";
-    if (n >= 4 && w[2] == "to") return pointsError(w, 3, "drive PATH to TARGET_PATH | X Y Z [X Y Z …]");
-    if (n == 3 && w[2] == "gps") return "";
-    return "expected: drive PATH throttle|brake|steer VALUE, drive PATH to TARGET, or drive PATH gps";
-  }
-  if (cmd == "walk") {
-    if (n >= 4 && w[2] == "to") return pointsError(w, 3, "walk PATH to TARGET_PATH | X Y Z");
-    return "expected: walk PATH to TARGET_PATH | X Y Z";
-  }
-  if (cmd == "call") {
-    if (n != 3 && n != 4) return "expected: call PATH Class.Operation [ARG]";
-    return w[2].find('.') == std::string::npos ? "expected Class.Operation, found \"" + w[2] + "\"" : "";
-  }
-  if (cmd == "echo") return n >= 2 ? "" : "expected: echo TEXT";
-  if (cmd == "expect") {
-    if (n < 2) return "expected: expect WHAT …";
-    const std::string& what = w[1];
-    if (what == "balance" || what == "static" || what == "tagged") {
-      const std::size_t base = what == "balance" ? 2 : 3;
-      if (n != base + 2 || !isOp(w[base]) || !isNumber(w[base + 1]))
-        return what == "balance" ? "expected: expect balance OP NUMBER" : "expected: expect " + what + " NAME OP NUMBER";
-      if (what == "static" && !game::DataGame::findStatic(w[2])) return "no saved static named \"" + w[2] + "\"";
-      return "";
+struct RowMatch {
+  bool applies = false;  // every literal word of the form is there as written
+  std::string error;     // empty: the line is this command
+};
+
+RowMatch matchRow(const CommandRow& row, const std::vector<std::string>& w, const vg::ClassRegistry& classes) {
+  const std::vector<FormWord> form = formWords(row.form);
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (form[i].literal && (i >= w.size() || !literalFits(form[i].text, w[i]))) return {};
+  const FormWord& last = form.back();
+  const std::size_t n = w.size(), k = form.size();
+  const bool countFits = last.rest ? n >= k : last.optional ? (n == k || n + 1 == k) : n == k;
+  if (!countFits) return {true, "-"};
+  for (std::size_t i = 0; i < form.size() && i < n; ++i) {
+    if (form[i].literal) continue;
+    if (form[i].text == "POINTS") {
+      if (std::string e = pointsError(w, i); !e.empty()) return {true, e};
+      break;
     }
-    if (what == "speed" || what == "fuel") {
-      if (n != 5 || !isOp(w[3]) || !isNumber(w[4])) return "expected: expect " + what + " PATH OP NUMBER";
-      return "";
-    }
-    if (what == "position" || what == "euler") {
-      if ((n != 6 && n != 7) || !isNumber(w[3]) || !isNumber(w[4]) || !isNumber(w[5]) || (n == 7 && !isNumber(w[6])))
-        return "expected: expect " + what + " PATH X Y Z [TOLERANCE]";
-      return "";
-    }
-    if (what == "field") {
-      if (n != 6 || w[3].find('.') == std::string::npos || !isOp(w[4]))
-        return "expected: expect field PATH Class.Field OP VALUE";
-      return "";
-    }
-    if (what == "active" || what == "inactive") return arity(3, "expect active|inactive PATH");
-    if (what == "enabled" || what == "disabled") return arity(4, "expect enabled|disabled PATH COMPONENT");
-    if (what == "text") return arity(4, "expect text PATH \"TEXT\"");
-    if (what == "log") return arity(3, "expect log \"TEXT\"");
-    if (what == "store") {
-      if (n == 4 && (w[3] == "absent" || w[3] == "present")) return "";
-      if (n != 5 || !isOp(w[3])) return "expected: expect store KEY OP VALUE (or KEY absent|present)";
-      return "";
-    }
-    return "unknown expectation \"" + what + "\"";
+    const WordKind* kind = findKind(form[i].text);
+    if (!kind) throw std::logic_error("the script form \"" + std::string(row.form) + "\" uses an unknown word kind");
+    for (std::size_t j = i; j < (form[i].rest ? n : i + 1); ++j)
+      if (std::string e = kind->check(w[j], classes); !e.empty()) return {true, e};
   }
-  return "unknown command \"" + cmd + "\"";
+  return {true, ""};
+}
+
+// The row a line is, or why it is none.
+const CommandRow* matchCommand(const std::vector<std::string>& w, const vg::ClassRegistry& classes, std::string& error) {
+  std::vector<const CommandRow*> named;
+  for (const CommandRow& row : scriptCommands())
+    if (literalFits(formWords(row.form).front().text, w[0])) named.push_back(&row);
+  if (named.empty()) {
+    error = "unknown command \"" + w[0] + "\"";
+    return nullptr;
+  }
+  std::string own, forms, allForms, seconds;
+  bool secondsAreWords = true;
+  for (const CommandRow* row : named) {
+    const RowMatch m = matchRow(*row, w, classes);
+    if (m.applies && m.error.empty()) return row;
+    if (m.applies && m.error != "-" && own.empty()) own = m.error;
+    if (m.applies) forms += (forms.empty() ? "" : " or ") + std::string(row->form);
+    allForms += (allForms.empty() ? "" : " or ") + std::string(row->form);
+    const auto form = formWords(row->form);
+    if (form.size() < 2 || !form[1].literal) secondsAreWords = false;
+    else if (seconds.find(std::string(form[1].text) + ",") == std::string::npos) seconds += std::string(form[1].text) + ", ";
+  }
+  if (!own.empty()) error = own;
+  else if (!forms.empty()) error = "expected: " + forms;
+  else if (secondsAreWords && named.size() > 1 && w.size() >= 2)
+    error = "\"" + w[0] + " " + w[1] + "\" is not a command; " + w[0] + " takes " + seconds.substr(0, seconds.size() - 2);
+  else error = "expected: " + allForms;
+  return nullptr;
+}
+
+const vg::ClassRegistry& gameClasses() {
+  static const vg::ClassRegistry classes = [] {
+    vg::ClassRegistry r;
+    game::registerGameClasses(r);
+    return r;
+  }();
+  return classes;
+}
+
+// Columns on screen: "…" is three bytes but one column.
+std::size_t columns(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 }  // namespace
 
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& name) {
+  return parseScript(text, name, gameClasses());
+}
+
+std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& name, const vg::ClassRegistry& classes) {
   std::vector<ScriptCommand> out;
   int number = 0;
   std::size_t start = 0;
@@ -199,12 +271,24 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
     ++number;
     auto words = splitWords(line, number, name);
     if (!words.empty()) {
-      if (std::string e = shapeError(words); !e.empty())
-        throw ScriptError(name + ":" + std::to_string(number) + ": " + e);
-      out.push_back({number, std::move(words)});
+      std::string error;
+      const CommandRow* row = matchCommand(words, classes, error);
+      if (!row) throw ScriptError(name + ":" + std::to_string(number) + ": " + error);
+      out.push_back({number, std::move(words), row});
     }
     if (end == std::string_view::npos) break;
     start = end + 1;
+  }
+  return out;
+}
+
+std::string scriptHelp() {
+  constexpr std::size_t kHelpColumn = 46;
+  std::string out;
+  for (const CommandRow& row : scriptCommands()) {
+    const std::size_t used = columns(row.form);
+    out += std::string(row.form) + std::string(used + 2 > kHelpColumn ? 2 : kHelpColumn - used, ' ') +
+           std::string(row.help) + "\n";
   }
   return out;
 }

@@ -62,8 +62,11 @@ void Session::start() {
 
 void Session::frame(float dt) {
   world_->frame(dt);
+  // The store's commit clock runs on the frames played, not the wall clock, so a scripted
+  // session writes its save at the same frames on every run.
+  storeClock_ += std::chrono::duration_cast<vg::KeyValueStore::Clock::duration>(std::chrono::duration<double>(dt));
   try {
-    store_->tick();
+    store_->tick(storeClock_);
   } catch (const std::exception& e) {
     log_.error(std::string("the save could not be written: ") + e.what());
   }
@@ -74,7 +77,10 @@ void Session::restart() {
   shutdown();
   world_.reset();
   services_.reset();
-  if (options_.save) store_.reset();  // reopened from its file, as a new process would
+  if (options_.save) {  // reopened from its file, as a new process would
+    retiredCommits_ += store_->commits();
+    store_.reset();
+  }
   registry_.resetAllStatics();
   start();
   services_->network.reachable = network;  // the device's connection is not the game's

@@ -52,6 +52,8 @@ class Session {
     return *store_;
   }
   vg::Log& log() { return log_; }
+  // Batches the store has committed over the whole run, across restarts.
+  std::uint64_t storeCommits() { return retiredCommits_ + store().commits(); }
   const vg::ClassRegistry& registry() const { return registry_; }
   const SessionOptions& options() const { return options_; }
 
@@ -70,6 +72,9 @@ class Session {
   std::unique_ptr<vg::Services> services_;
   std::unique_ptr<vg::World> world_;
   bool scenesChecked_ = false;
+  // Starts one commit interval in, so the first changes are committed at the first frame.
+  vg::KeyValueStore::Clock::time_point storeClock_{vg::KeyValueStore::kCommitInterval};
+  std::uint64_t retiredCommits_ = 0;
 };
 
 }  // namespace app

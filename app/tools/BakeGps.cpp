@@ -6,11 +6,10 @@
 #include <stdexcept>
 
 #include "game/GameClasses.h"
-#include "game/navigation/GPS.h"
-#include "game/navigation/GpsBaking.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Services.h"
 #include "game/platform/World.h"
+#include "game/platform/nav/WaypointBaker.h"
 #include "game/platform/scene/SceneLoader.h"
 
 namespace app {
@@ -43,7 +42,7 @@ std::string number(float v) {
   return s.str();
 }
 
-std::string record(const game::Point& p) {
+std::string record(const vg::WaypointRecord& p) {
   std::ostringstream s;
   s << "{origin: " << p.origin << ", neighbours: [";
   for (std::size_t i = 0; i < p.neighbours.size(); ++i) s << (i ? ", " : "") << p.neighbours[i];
@@ -71,7 +70,7 @@ bool isGpsLine(const std::string& line) {
 
 }  // namespace
 
-std::string withBakedPoints(const std::string& text, const std::vector<game::Point>& points) {
+std::string withBakedPoints(const std::string& text, const std::vector<vg::WaypointRecord>& points) {
   std::vector<std::string> lines = linesOf(text);
   std::size_t gpsLine = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -87,7 +86,7 @@ std::string withBakedPoints(const std::string& text, const std::vector<game::Poi
 
   const std::string key(static_cast<std::size_t>(keyIndent), ' ');
   std::vector<std::string> block{key + "points:"};
-  for (const game::Point& p : points) block.push_back(key + "  - " + record(p));
+  for (const vg::WaypointRecord& p : points) block.push_back(key + "  - " + record(p));
   if (points.empty()) block.front() += " []";
 
   std::size_t from = end, to = end;  // without a points key the block goes at the end
@@ -122,9 +121,9 @@ BakeResult bakeGpsScene(const std::filesystem::path& sceneFile) {
   world.setSceneSource([&](vg::World& w, const std::string&) { vg::buildSceneFile(w, sceneFile); });
   world.loadScene(sceneFile.stem().string());
 
-  auto* gps = world.findObjectOfType<game::GPS>(true);
-  if (!gps) throw std::runtime_error(sceneFile.string() + ": the scene has no GPS");
-  const std::vector<game::Point> points = game::bakeWaypoints(gps->gameObject());
+  auto* baker = world.findObjectOfType<vg::WaypointBaker>(true);
+  if (!baker) throw std::runtime_error(sceneFile.string() + ": the scene has no GPS");
+  const std::vector<vg::WaypointRecord> points = baker->bakeFromMarkers();
 
   std::vector<std::filesystem::path> files;
   collectFiles(sceneFile, sceneFile.parent_path(), files, 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/navigation/Point.h"
+#include "game/platform/nav/WaypointRecord.h"
 
 namespace app {
 
@@ -20,6 +20,6 @@ BakeResult bakeGpsScene(const std::filesystem::path& sceneFile);
 
 // `text` (a scene file holding exactly one "- type: GPS" component) with that component's
 // `points` replaced by `points`, one flow record per line; added when it has none.
-std::string withBakedPoints(const std::string& text, const std::vector<game::Point>& points);
+std::string withBakedPoints(const std::string& text, const std::vector<vg::WaypointRecord>& points);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/navigation/GpsBaking.h"
 #include "game/navigation/RouteDrawer.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
@@ -76,6 +77,8 @@ void GPS::LigarGPS(vg::GameObject* origin, vg::GameObject* destination) {
 void GPS::FindRoute(int start, int destination) {
   if (search_.find(pontos, start, destination, rota)) MostrarRota();
 }
+
+std::vector<vg::WaypointRecord> GPS::bakeFromMarkers() const { return bakeWaypoints(gameObject()); }
 
 std::vector<vg::Vec3> GPS::routePositions() const {
   std::vector<vg::Vec3> out;

@@ -9,11 +9,13 @@
 #include "game/navigation/RouteDrawer.h"
 #include "game/navigation/RouteSearch.h"
 #include "game/platform/Component.h"
+#include "game/platform/nav/RouteProvider.h"
+#include "game/platform/nav/WaypointBaker.h"
 #include "game/platform/nav/WaypointGraph.h"
 
 namespace game {
 
-class GPS : public vg::Component, public vg::RoadNetwork {
+class GPS : public vg::Component, public vg::RoadNetwork, public vg::RouteProvider, public vg::WaypointBaker {
   VG_COMPONENT(GPS)
  public:
   float gizmoSize = 1;
@@ -52,6 +54,8 @@ class GPS : public vg::Component, public vg::RoadNetwork {
   vg::Vec3 waypointPosition(int i) const { return pontos.positions[static_cast<std::size_t>(i)]; }
 
   const vg::WaypointGraph* roadGraph() const override { return built_ ? &pontos : nullptr; }
+  std::vector<vg::Vec3> currentRoute() const override { return gpsAtivado ? routePositions() : std::vector<vg::Vec3>{}; }
+  std::vector<vg::WaypointRecord> bakeFromMarkers() const override;
 
  private:
   std::vector<vg::Vec3> routePositions() const;

@@ -120,6 +120,7 @@ const ClassInfo& ClassInfo::of() {
       T::operations(ops);
     }
     if constexpr (requires { T::resetStatics(); }) i.resetStatics = &T::resetStatics;
+    if constexpr (requires(std::vector<NamedValue>& s) { T::listStatics(s); }) T::listStatics(i.statics);
     i.hooks = detail::hooksOf<T>();
     return i;
   }();

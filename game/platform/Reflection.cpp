@@ -56,6 +56,24 @@ const ClassInfo* ClassRegistry::find(std::string_view name) const {
   return nullptr;
 }
 
+const NamedValue* ClassRegistry::findStatic(std::string_view name) const {
+  for (const ClassInfo* c : classes_)
+    for (const NamedValue& s : c->statics)
+      if (s.name == name) return &s;
+  return nullptr;
+}
+
+void ClassRegistry::addValue(NamedValue value) {
+  if (findValue(value.name)) throw std::logic_error("value registered twice: " + value.name);
+  values_.push_back(std::move(value));
+}
+
+const NamedValue* ClassRegistry::findValue(std::string_view name) const {
+  for (const NamedValue& v : values_)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
 void ClassRegistry::resetAllStatics() const {
   for (const ClassInfo* c : classes_)
     if (c->resetStatics) c->resetStatics();

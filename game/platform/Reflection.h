@@ -225,6 +225,15 @@ class Operations {
   std::vector<Operation>& out_;
 };
 
+// A number of the game that scripts and tools may read and set by name, without knowing the
+// game's classes: the balance ("balance"), or one of a class's statics ("Carro3Float").
+// Booleans read as 1 and 0.
+struct NamedValue {
+  std::string name;
+  std::function<double()> get;
+  std::function<void(double)> set;
+};
+
 // Which engine hooks a class overrides, found at compile time, so the frame loop only
 // walks the components that have something to do.
 enum Hook : std::uint8_t {
@@ -240,6 +249,7 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>(const Component&)> copy;  // for copies of templates
   std::vector<Operation> operations;
   void (*resetStatics)() = nullptr;  // the class's statics back to their start values
+  std::vector<NamedValue> statics;   // from `static void listStatics(std::vector<NamedValue>&)`
   std::uint8_t hooks = 0;
 
   const Operation* findOperation(std::string_view opName) const;
@@ -260,9 +270,17 @@ class ClassRegistry {
   const ClassInfo* find(std::string_view name) const;
   const std::vector<const ClassInfo*>& all() const { return classes_; }
   void resetAllStatics() const;
+  // A static of any registered class by its name, or null.
+  const NamedValue* findStatic(std::string_view name) const;
+
+  // Values of the game as a whole ("balance"), registered with the game's classes.
+  void addValue(NamedValue value);
+  const NamedValue* findValue(std::string_view name) const;
+  const std::vector<NamedValue>& values() const { return values_; }
 
  private:
   std::vector<const ClassInfo*> classes_;
+  std::vector<NamedValue> values_;
 };
 
 }  // namespace vg

@@ -72,6 +72,7 @@ void KeyValueStore::flush() {
   }
   for (auto* node : dirty_) node->second.dirty = false;
   dirty_.clear();
+  ++commits_;
 }
 
 std::vector<std::string> KeyValueStore::keys() const {

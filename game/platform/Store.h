@@ -4,6 +4,7 @@
 // the backend (SQLite, see store/SqliteBackend.h) in one batch, at most every 250 ms
 // (tick), at every "write to disk at once" request (save) and on quit (flush).
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ class KeyValueStore {
   // Commits the changed entries now.
   void flush();
   std::size_t pendingChanges() const { return dirty_.size(); }
+  // How many batches of changes were committed (written to the backend when there is one);
+  // a script marks it and asks later whether the save was written since.
+  std::uint64_t commits() const { return commits_; }
   std::size_t size() const { return entries_.size(); }
   std::vector<std::string> keys() const;  // sorted
 
@@ -71,6 +75,7 @@ class KeyValueStore {
   Map entries_;
   std::vector<Map::value_type*> dirty_;  // map nodes stay put when the map grows
   Clock::time_point lastCommit_{};
+  std::uint64_t commits_ = 0;
 };
 
 }  // namespace vg

@@ -57,6 +57,15 @@ const DataGame::Static* DataGame::findStatic(std::string_view name) {
   return nullptr;
 }
 
+void DataGame::listStatics(std::vector<vg::NamedValue>& out) {
+  for (const Static& s : statics()) {
+    out.push_back({s.name, [ref = s.ref] { return std::visit([](auto* p) { return static_cast<double>(*p); }, ref); },
+                   [ref = s.ref](double v) {
+                     std::visit([v](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(v); }, ref);
+                   }});
+  }
+}
+
 const std::vector<DataGame::KeyRow>& DataGame::keyTable() {
   // The order of this table is the order in which the keys are processed.
   static const std::vector<KeyRow> table = [] {

@@ -57,6 +57,8 @@ class DataGame : public vg::Component {
   };
   static const std::vector<Static>& statics();
   static const Static* findStatic(std::string_view name);
+  // The same statics for scripts and tools, through the class's reflection.
+  static void listStatics(std::vector<vg::NamedValue>& out);
 
   // The persisted statics: store key, store type, and the static(s) the entry fills.
   struct KeyRow {

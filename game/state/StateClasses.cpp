@@ -12,6 +12,9 @@ namespace game {
 
 void registerStateClasses(vg::ClassRegistry& registry) {
   registry.add<DataGame, Dinheiro, Menu, SaveObjs, SaveArvore, TestSave>();
+  // The money balance in reais, as the HUD shows it.
+  registry.addValue({"balance", [] { return static_cast<double>(DataGame::Result); },
+                     [](double v) { DataGame::Result = static_cast<float>(v); }});
 }
 
 }  // namespace game

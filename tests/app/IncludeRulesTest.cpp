@@ -1,7 +1,8 @@
 // The house rules of includes: the engine never includes the game, and no file of the game
 // or the engine pulls in SDL, OpenGL, ImGui, SQLite, YAML or Box2D, so they stay behind the
-// engine's narrow interface and the build stays quick. The two doors are the store's SQLite
-// back end and the scene loader's YAML reader.
+// engine's narrow interface and the build stays quick (the two doors are the store's SQLite
+// back end and the scene loader's YAML reader); the front ends see the game only through the
+// engine and the registration of its classes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +36,13 @@ std::vector<std::string> offenders(const fs::path& dir, const std::regex& forbid
 TEST(IncludeRules, TheEngineNeverIncludesTheGame) {
   const std::regex gameHeader(R"(#include\s+"game/(?!platform/))");
   EXPECT_EQ(offenders(kRoot / "game" / "platform", gameHeader, false), std::vector<std::string>{});
+}
+
+// The front ends reach the game through the engine's registries and interfaces; the one
+// game header they include is the list that registers its classes.
+TEST(IncludeRules, TheFrontEndsIncludeNoGameHeaderButTheRegistration) {
+  const std::regex gameHeader(R"(#include\s+"game/(?!platform/|GameClasses\.h"))");
+  EXPECT_EQ(offenders(kRoot / "app", gameHeader, false), std::vector<std::string>{});
 }
 
 const std::regex kHeavy(R"(#include\s+[<"](SDL|GL/|GL\.h|imgui|backends/|sqlite3|yaml-cpp|yaml\.h|box2d|Box2D|stb))");

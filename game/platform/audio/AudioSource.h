@@ -26,7 +26,9 @@ class AudioSource : public Component {
     ops("Pause", &AudioSource::pause);
     ops("Stop", &AudioSource::stop);
   }
-  void awake() override {
+  // As the player hears it: a play-on-awake sound starts again each time its object is
+  // shown again (the day birds after a night), not only the first time.
+  void onEnable() override {
     if (playOnAwake) play();
   }
   void onDisable() override { playing_ = false; }

@@ -69,6 +69,16 @@ struct RenderSettings {
   float fogDensity = 0.002f;
   bool fog = true;
   Color ambientLight{0.5f, 0.5f, 0.5f, 0};
+
+  // Under the names scripts and the inspector use.
+  void fields(FieldVisitor& v) {
+    v.field("skybox", skybox);
+    v.field("fogColor", fogColor);
+    v.field("fogMode", fogMode);
+    v.field("fogDensity", fogDensity);
+    v.field("fog", fog);
+    v.field("ambientLight", ambientLight);
+  }
 };
 
 }  // namespace vg
