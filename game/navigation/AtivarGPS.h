@@ -13,8 +13,7 @@ class AtivarGPS : public vg::Component {
   vg::ObjectRef player;
   vg::Ref<GPS> gps;
   void fields(vg::FieldVisitor& v) override {
-    v.field("player", player);
-    v.field("gps", gps);
+    VG_FIELDS(v, player, gps);
   }
   static void operations(vg::Operations<AtivarGPS>& ops);
   void LigarGPS(vg::GameObject* destination);

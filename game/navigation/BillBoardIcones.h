@@ -12,8 +12,7 @@ class BillBoardIcones : public vg::Component {
   std::vector<vg::ObjectRef> icones;
   vg::ObjectRef cameraMinimapa;
   void fields(vg::FieldVisitor& v) override {
-    v.field("icones", icones);
-    v.field("cameraMinimapa", cameraMinimapa);
+    VG_FIELDS(v, icones, cameraMinimapa);
   }
   void update() override;
 };

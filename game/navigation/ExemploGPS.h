@@ -14,9 +14,7 @@ class ExemploGPS : public vg::Component {
   vg::Ref<GPS> gps;
   static constexpr float kDelay = 2;
   void fields(vg::FieldVisitor& v) override {
-    v.field("origem", origem);
-    v.field("destino", destino);
-    v.field("gps", gps);
+    VG_FIELDS(v, origem, destino, gps);
   }
   static void operations(vg::Operations<ExemploGPS>& ops);
   void onEnable() override;

@@ -13,8 +13,7 @@ class FloatingOrigin : public vg::Component {
   std::vector<vg::ObjectRef> objects;
   float threshold = 5;
   void fields(vg::FieldVisitor& v) override {
-    v.field("objects", objects);
-    v.field("threshold", threshold);
+    VG_FIELDS(v, objects, threshold);
   }
   void fixedUpdate() override;
 };

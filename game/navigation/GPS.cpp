@@ -20,19 +20,12 @@ float squaredDistance(vg::Vec3 a, vg::Vec3 b) {
 }  // namespace
 
 void GPS::fields(vg::FieldVisitor& v) {
-  v.field("gizmoSize", gizmoSize);
-  v.field("mostrarGizmos", mostrarGizmos);
-  v.field("alturaAutomatica", alturaAutomatica);
+  VG_FIELDS(v, gizmoSize, mostrarGizmos, alturaAutomatica);
   v.field("DirectionalGizmo", DirectionalGizmo, vg::Optional);
-  v.field("playerReal", playerReal);
-  v.field("playerIcone", playerIcone);
-  v.field("points", points);
-  v.field("distanciadestino", distanciadestino);
+  VG_FIELDS(v, playerReal, playerIcone, points, distanciadestino);
   v.field("origemT", origemT, vg::Optional);
   v.field("destinoT", destinoT, vg::Optional);
-  v.field("tempo", tempo);
-  v.field("limiteTempo", limiteTempo);
-  v.field("gpsAtivado", gpsAtivado);
+  VG_FIELDS(v, tempo, limiteTempo, gpsAtivado);
 }
 
 void GPS::operations(vg::Operations<GPS>& ops) { ops("MostrarRota", &GPS::MostrarRota); }

@@ -12,8 +12,7 @@ class GPSCam : public vg::Component {
   vg::ObjectRef CamGPS;
   float SensibilidadeRegulagemCamera = 100;  // world units per second
   void fields(vg::FieldVisitor& v) override {
-    v.field("CamGPS", CamGPS);
-    v.field("SensibilidadeRegulagemCamera", SensibilidadeRegulagemCamera);
+    VG_FIELDS(v, CamGPS, SensibilidadeRegulagemCamera);
   }
   static void operations(vg::Operations<GPSCam>& ops);
   void GPSLeft() { move({-1, 0, 0}); }

@@ -17,10 +17,7 @@ class PointEdit : public vg::Component {
   int index = 0;
   void fields(vg::FieldVisitor& v) override {
     v.field("origin", origin, vg::Optional);
-    v.field("neighbours", neighbours);
-    v.field("position", position);
-    v.field("weight", weight);
-    v.field("index", index);
+    VG_FIELDS(v, neighbours, position, weight, index);
   }
 };
 

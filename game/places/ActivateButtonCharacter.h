@@ -14,9 +14,7 @@ class ActivateButtonCharacter : public vg::Component {
   bool ToDentro = false;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("EntrarVeiculo", EntrarVeiculo);
-    v.field("Botao", Botao);
-    v.field("ToDentro", ToDentro);
+    VG_FIELDS(v, EntrarVeiculo, Botao, ToDentro);
   }
   void onTriggerEnter(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;

@@ -13,8 +13,7 @@ class OffCanvasAnim : public vg::Component {
   vg::Ref<vg::Animator> Anim;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("ToDentro", ToDentro);
-    v.field("Anim", Anim);
+    VG_FIELDS(v, ToDentro, Anim);
   }
   void update() override;
   void onTriggerEnter(vg::Collider& other) override;

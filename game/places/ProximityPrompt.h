@@ -14,8 +14,7 @@ class ProximityPrompt : public vg::Component {
   vg::ObjectRef Canvas1;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("ToDentro", ToDentro);
-    v.field("Canvas1", Canvas1);
+    VG_FIELDS(v, ToDentro, Canvas1);
   }
   void update() override;
 };

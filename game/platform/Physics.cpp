@@ -12,9 +12,7 @@ namespace vg {
 void Collider::fields(FieldVisitor& v) {
   v.field("isTrigger", isTrigger);
   v.field("shape", shape, kShapes);
-  v.field("center", center);
-  v.field("size", size);
-  v.field("radius", radius);
+  VG_FIELDS(v, center, size, radius);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

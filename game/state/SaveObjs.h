@@ -14,8 +14,7 @@ class SaveObjs : public vg::Component {
   std::vector<vg::ObjectRef> objs;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("idUnica", idUnica);
-    v.field("objs", objs);
+    VG_FIELDS(v, idUnica, objs);
   }
   static void operations(vg::Operations<SaveObjs>& ops) {
     ops("Load", &SaveObjs::Load);

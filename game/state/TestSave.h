@@ -14,8 +14,7 @@ class TestSave : public vg::Component {
   int activeObjectIndex = 0;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("Objs", Objs);
-    v.field("activeObjectIndex", activeObjectIndex);
+    VG_FIELDS(v, Objs, activeObjectIndex);
   }
   static void operations(vg::Operations<TestSave>& ops) {
     ops("SetActiveGameObject", &TestSave::SetActiveGameObject);

@@ -14,9 +14,7 @@ class CheckConnection : public vg::Component {
   vg::ObjectRef Botoes;  // the button group shown only online
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("Conected", Conected);
-    v.field("NotConected", NotConected);
-    v.field("Botoes", Botoes);
+    VG_FIELDS(v, Conected, NotConected, Botoes);
   }
   void update() override;
 };

@@ -26,10 +26,7 @@ class Concessionaria : public vg::Component {
   void fields(vg::FieldVisitor& v) override {
     v.field("Veiculos", Veiculos);
     v.field("PosiçõesCamera", PosicoesCamera);
-    v.field("QuantiaCarros", QuantiaCarros);
-    v.field("BotaoAnteriorCarro", BotaoAnteriorCarro);
-    v.field("BotaoProximoCarro", BotaoProximoCarro);
-    v.field("CameraVehicle", CameraVehicle);
+    VG_FIELDS(v, QuantiaCarros, BotaoAnteriorCarro, BotaoProximoCarro, CameraVehicle);
   }
   static void operations(vg::Operations<Concessionaria>& ops) {
     ops("Proximo", &Concessionaria::Proximo);

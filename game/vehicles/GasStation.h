@@ -19,9 +19,7 @@ class GasStation : public vg::Component {
   static constexpr float kPricePerFrame = 2;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("precoPor10L", precoPor10L);
-    v.field("CanvasCombustivel", CanvasCombustivel);
-    v.field("Abastecendo", Abastecendo);
+    VG_FIELDS(v, precoPor10L, CanvasCombustivel, Abastecendo);
     v.field("atual", atual, vg::Optional);
   }
   static void operations(vg::Operations<GasStation>& ops) { ops("Abastecer", &GasStation::Abastecer); }

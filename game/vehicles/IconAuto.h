@@ -14,9 +14,7 @@ class IconAuto : public vg::Component {
   vg::Ref<OffCanvas> Trigger;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("Icone", Icone);
-    v.field("Colisor", Colisor);
-    v.field("Trigger", Trigger);
+    VG_FIELDS(v, Icone, Colisor, Trigger);
   }
   static void operations(vg::Operations<IconAuto>& ops) { ops("Ativa", &IconAuto::Ativa); }
   void onTriggerEnter(vg::Collider& other) override;

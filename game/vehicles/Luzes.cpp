@@ -6,17 +6,8 @@
 namespace game {
 
 void Luzes::fields(vg::FieldVisitor& v) {
-  v.field("Tempo", Tempo);
-  v.field("LuzPiscaEsq", LuzPiscaEsq);
-  v.field("LuzPiscaDir", LuzPiscaDir);
-  v.field("LuzFarol", LuzFarol);
-  v.field("LuzFreio", LuzFreio);
-  v.field("LigDeslPiscaDir", LigDeslPiscaDir);
-  v.field("LigDeslPiscaEsq", LigDeslPiscaEsq);
-  v.field("LigDeslLuzes", LigDeslLuzes);
-  v.field("LuzReLigada", LuzReLigada);
-  v.field("Contagem", Contagem);
-  v.field("EstaNoCarro", EstaNoCarro);
+  VG_FIELDS(v, Tempo, LuzPiscaEsq, LuzPiscaDir, LuzFarol, LuzFreio, LigDeslPiscaDir, LigDeslPiscaEsq, LigDeslLuzes,
+               LuzReLigada, Contagem, EstaNoCarro);
 }
 
 void Luzes::start() {

@@ -18,9 +18,7 @@ void Radar2::fields(vg::FieldVisitor& v) {
   v.field("TrigDel2", TrigDel2, vg::Optional);
   v.field("Sirene", Sirene);
   v.field("Bus", Bus, vg::Optional);
-  v.field("Tag", Tag);
-  v.field("Limite", Limite);
-  v.field("Vel", Vel);
+  VG_FIELDS(v, Tag, Limite, Vel);
 }
 
 void Radar2::start() {

@@ -32,18 +32,10 @@ const std::array<std::string, SelectionCar::kCars>& storeKeys() {
 }  // namespace
 
 void SelectionCar::fields(vg::FieldVisitor& v) {
-  v.field("BotaoProximo", BotaoProximo);
-  v.field("BotaoAnterior", BotaoAnterior);
-  v.field("Veiculos", Veiculos);
-  v.field("Conexao", Conexao);
-  v.field("BotoesComprar", BotoesComprar);
-  v.field("DinheiroInsuficiente", DinheiroInsuficiente);
-  v.field("DesejaComrpar", DesejaComrpar);
-  v.field("BotaoGratis", BotaoGratis);
-  v.field("ValorCarros", ValorCarros);
+  VG_FIELDS(v, BotaoProximo, BotaoAnterior, Veiculos, Conexao, BotoesComprar, DinheiroInsuficiente, DesejaComrpar,
+               BotaoGratis, ValorCarros);
   v.field("BotaoComeçar", BotaoComecar);
-  v.field("QuantidadeVeiculos", QuantidadeVeiculos);
-  v.field("ValorVeiculos", ValorVeiculos);
+  VG_FIELDS(v, QuantidadeVeiculos, ValorVeiculos);
 }
 
 void SelectionCar::operations(vg::Operations<SelectionCar>& ops) {

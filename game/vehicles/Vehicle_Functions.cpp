@@ -28,102 +28,27 @@ void toggle(const vg::ObjectRef& o) { o->setActive(!o->activeSelf()); }
 }  // namespace
 
 void Vehicle_Functions::fields(vg::FieldVisitor& v) {
-  v.field("Controlador", Controlador);
-  v.field("CameraVeiculo", CameraVeiculo);
-  v.field("Veiculo", Veiculo);
+  VG_FIELDS(v, Controlador, CameraVeiculo, Veiculo);
   v.field("SkinVeículo", SkinVeiculo);
-  v.field("Roda", Roda);
-  v.field("RodaLimpa", RodaLimpa);
-  v.field("VidrosAbertos", VidrosAbertos);
-  v.field("VidrosFechados", VidrosFechados);
-  v.field("Buzina", Buzina);
-  v.field("Velocidades", Velocidades);
-  v.field("Standard", Standard);
-  v.field("MobileDiffuse", MobileDiffuse);
-  v.field("F1", F1);
-  v.field("FIluminado", FIluminado);
-  v.field("ParteSkins", ParteSkins);
-  v.field("RotOficina", RotOficina);
-  v.field("IconeOficina", IconeOficina);
-  v.field("CamOficina", CamOficina);
-  v.field("PersonOficina", PersonOficina);
-  v.field("Oficina", Oficina);
-  v.field("CanvasPerson", CanvasPerson);
-  v.field("Traffic", Traffic);
-  v.field("DesativaPersonInterno", DesativaPersonInterno);
-  v.field("Sair", Sair);
-  v.field("Entrar", Entrar);
-  v.field("Personagem", Personagem);
-  v.field("PersonagemInterno", PersonagemInterno);
-  v.field("Person", Person);
-  v.field("PositionVehicle", PositionVehicle);
-  v.field("AtivaGPS", AtivaGPS);
-  v.field("CanvasGPS", CanvasGPS);
-  v.field("CameraGPS", CameraGPS);
-  v.field("BTNVidros", BTNVidros);
-  v.field("BTNHorn", BTNHorn);
-  v.field("AtivaClima", AtivaClima);
+  VG_FIELDS(v, Roda, RodaLimpa, VidrosAbertos, VidrosFechados, Buzina, Velocidades, Standard, MobileDiffuse, F1,
+               FIluminado, ParteSkins, RotOficina, IconeOficina, CamOficina, PersonOficina, Oficina, CanvasPerson,
+               Traffic, DesativaPersonInterno, Sair, Entrar, Personagem, PersonagemInterno, Person, PositionVehicle,
+               AtivaGPS, CanvasGPS, CameraGPS, BTNVidros, BTNHorn, AtivaClima);
   v.field("GPS", GPS, vg::Optional);
   v.field("SPEED", SPEED, vg::Optional);
   v.field("Combustivel", Combustivel, vg::Optional);
   v.field("Sono", Sono, vg::Optional);
-  v.field("CanvasClima", CanvasClima);
-  v.field("Musica", Musica);
-  v.field("CanvasDesejaOficina", CanvasDesejaOficina);
-  v.field("EntrarOficina", EntrarOficina);
-  v.field("CanvasVeiculo", CanvasVeiculo);
+  VG_FIELDS(v, CanvasClima, Musica, CanvasDesejaOficina, EntrarOficina, CanvasVeiculo);
   v.field("CanvasPersonagem", CanvasPersonagem, vg::Optional);
   v.field("AvisoCombustivel", AvisoCombustivel, vg::Optional);
-  v.field("CombustivelEmergencial", CombustivelEmergencial);
-  v.field("CombustivelEmer1", CombustivelEmer1);
-  v.field("COmbustivelEmer2", COmbustivelEmer2);
+  VG_FIELDS(v, CombustivelEmergencial, CombustivelEmer1, COmbustivelEmer2);
   v.field("Barra_Combustível", Barra_Combustivel);
-  v.field("TextoFuel", TextoFuel);
-  v.field("NomeParaSalvar", NomeParaSalvar);
-  v.field("TempoParaSalvar", TempoParaSalvar);
-  v.field("CurrentFuel", CurrentFuel);
-  v.field("RodasOriginais", RodasOriginais);
-  v.field("RodaEsp1", RodaEsp1);
-  v.field("RodaEsp2", RodaEsp2);
-  v.field("RodaOrbit", RodaOrbit);
-  v.field("RodaBBS", RodaBBS);
-  v.field("EstaDesativada", EstaDesativada);
-  v.field("LuzesNight", LuzesNight);
-  v.field("Dia", Dia);
-  v.field("Noite", Noite);
-  v.field("DiaLuz", DiaLuz);
-  v.field("NoiteLuz", NoiteLuz);
-  v.field("DiaFog", DiaFog);
-  v.field("NoiteFog", NoiteFog);
-  v.field("ReflexoVeh", ReflexoVeh);
-  v.field("ReflexoAutoEscola", ReflexoAutoEscola);
-  v.field("ReflexoOnibus", ReflexoOnibus);
-  v.field("ReflexoViatura", ReflexoViatura);
-  v.field("ReflexoCaminhao", ReflexoCaminhao);
-  v.field("DiaCube", DiaCube);
-  v.field("NoiteCube", NoiteCube);
-  v.field("DiaButton", DiaButton);
-  v.field("NightButton", NightButton);
-  v.field("SomDia", SomDia);
-  v.field("SomNoite", SomNoite);
-  v.field("PosCamera", PosCamera);
-  v.field("BarraFome", BarraFome);
-  v.field("Fome", Fome);
-  v.field("Celular", Celular);
-  v.field("EntraVeiculo", EntraVeiculo);
-  v.field("EntraVeiculoAutoEscola", EntraVeiculoAutoEscola);
-  v.field("EntraVeiculoCaminhao", EntraVeiculoCaminhao);
-  v.field("EntraVeiculoOnibus", EntraVeiculoOnibus);
-  v.field("EntraVeiculoViatura", EntraVeiculoViatura);
-  v.field("BotaoBranco", BotaoBranco);
-  v.field("BotaoPreto", BotaoPreto);
-  v.field("TextoClimatico", TextoClimatico);
-  v.field("TextoHorario", TextoHorario);
-  v.field("DirectionalLightSol", DirectionalLightSol);
-  v.field("Som1", Som1);
-  v.field("Som2", Som2);
-  v.field("Som3", Som3);
-  v.field("Som", Som);
+  VG_FIELDS(v, TextoFuel, NomeParaSalvar, TempoParaSalvar, CurrentFuel, RodasOriginais, RodaEsp1, RodaEsp2, RodaOrbit,
+               RodaBBS, EstaDesativada, LuzesNight, Dia, Noite, DiaLuz, NoiteLuz, DiaFog, NoiteFog, ReflexoVeh,
+               ReflexoAutoEscola, ReflexoOnibus, ReflexoViatura, ReflexoCaminhao, DiaCube, NoiteCube, DiaButton,
+               NightButton, SomDia, SomNoite, PosCamera, BarraFome, Fome, Celular, EntraVeiculo, EntraVeiculoAutoEscola,
+               EntraVeiculoCaminhao, EntraVeiculoOnibus, EntraVeiculoViatura, BotaoBranco, BotaoPreto, TextoClimatico,
+               TextoHorario, DirectionalLightSol, Som1, Som2, Som3, Som);
 }
 
 void Vehicle_Functions::operations(vg::Operations<Vehicle_Functions>& ops) {

@@ -16,9 +16,7 @@ class Vehicle_Wheel : public vg::Component {
   bool ToDentro = false;
 
   void fields(vg::FieldVisitor& v) override {
-    v.field("RodaSuja", RodaSuja);
-    v.field("Roda", Roda);
-    v.field("ToDentro", ToDentro);
+    VG_FIELDS(v, RodaSuja, Roda, ToDentro);
   }
   void onTriggerEnter(vg::Collider& other) override;
 };

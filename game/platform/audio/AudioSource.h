@@ -16,10 +16,7 @@ class AudioSource : public Component {
   float volume = 1;
 
   void fields(FieldVisitor& v) override {
-    v.field("clip", clip);
-    v.field("loop", loop);
-    v.field("playOnAwake", playOnAwake);
-    v.field("volume", volume);
+    VG_FIELDS(v, clip, loop, playOnAwake, volume);
   }
   static void operations(Operations<AudioSource>& ops) {
     ops("Play", &AudioSource::play);

@@ -15,9 +15,7 @@ class Character : public Component {
   bool usePlayerInput = true;
 
   void fields(FieldVisitor& v) override {
-    v.field("walkSpeed", walkSpeed);
-    v.field("turnSpeed", turnSpeed);
-    v.field("usePlayerInput", usePlayerInput);
+    VG_FIELDS(v, walkSpeed, turnSpeed, usePlayerInput);
   }
   void update() override;
 

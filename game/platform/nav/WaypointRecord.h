@@ -14,10 +14,7 @@ struct WaypointRecord {
   int weight = 0;               // delays the waypoint's turn in the search, adds no cost
 
   void fields(FieldVisitor& v) {
-    v.field("origin", origin);
-    v.field("neighbours", neighbours);
-    v.field("position", position);
-    v.field("weight", weight);
+    VG_FIELDS(v, origin, neighbours, position, weight);
   }
 };
 

@@ -13,8 +13,7 @@ class Animator : public Component {
   std::string clip;
   float speed = 1;
   void fields(FieldVisitor& v) override {
-    v.field("clip", clip);
-    v.field("speed", speed);
+    VG_FIELDS(v, clip, speed);
   }
 };
 

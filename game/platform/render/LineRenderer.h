@@ -39,8 +39,7 @@ class LineRenderer : public Component {
   void fields(FieldVisitor& v) override {
     v.field("points", points);
     v.field("material", material, Optional);
-    v.field("cornerVertices", cornerVertices);
-    v.field("endCapVertices", endCapVertices);
+    VG_FIELDS(v, cornerVertices, endCapVertices);
   }
   int positionCount() const { return static_cast<int>(points.size()); }
   // Keeps the first points, adds points at the origin.

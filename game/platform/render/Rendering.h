@@ -21,9 +21,7 @@ class Material : public Component {
   std::string mainTexture;
   Color color{1, 1, 1, 1};
   void fields(FieldVisitor& v) override {
-    v.field("shader", shader);
-    v.field("mainTexture", mainTexture);
-    v.field("color", color);
+    VG_FIELDS(v, shader, mainTexture, color);
   }
   void awake() override;
 };
@@ -48,8 +46,7 @@ class Light : public Component {
   static constexpr const char* kShadowModes[] = {"none", "hard", "soft"};
   std::string shadows = "soft";  // one of kShadowModes
   void fields(FieldVisitor& v) override {
-    v.field("intensity", intensity);
-    v.field("color", color);
+    VG_FIELDS(v, intensity, color);
     v.field("shadows", shadows, kShadowModes);
   }
 };
@@ -72,12 +69,7 @@ struct RenderSettings {
 
   // Under the names scripts and the inspector use.
   void fields(FieldVisitor& v) {
-    v.field("skybox", skybox);
-    v.field("fogColor", fogColor);
-    v.field("fogMode", fogMode);
-    v.field("fogDensity", fogDensity);
-    v.field("fog", fog);
-    v.field("ambientLight", ambientLight);
+    VG_FIELDS(v, skybox, fogColor, fogMode, fogDensity, fog, ambientLight);
   }
 };
 

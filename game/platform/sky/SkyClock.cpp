@@ -10,11 +10,7 @@
 namespace vg {
 
 void SkyClock::fields(FieldVisitor& v) {
-  v.field("hour", hour);
-  v.field("minutesPerSecond", minutesPerSecond);
-  v.field("weathers", weathers);
-  v.field("weatherDuration", weatherDuration);
-  v.field("weatherIndex", weatherIndex);
+  VG_FIELDS(v, hour, minutesPerSecond, weathers, weatherDuration, weatherIndex);
   v.field("clockText", clockText, Optional);
   v.field("weatherText", weatherText, Optional);
   v.field("sun", sun, Optional);

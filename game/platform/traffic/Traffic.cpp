@@ -24,14 +24,7 @@ Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 void TrafficManager::fields(FieldVisitor& v) {
   v.field("cameraTarget", cameraTarget, Optional);
   v.field("roadNetwork", roadNetwork, Optional);
-  v.field("radius", radius);
-  v.field("carCount", carCount);
-  v.field("cruiseSpeed", cruiseSpeed);
-  v.field("laneOffset", laneOffset);
-  v.field("laneHalfWidth", laneHalfWidth);
-  v.field("keepClear", keepClear);
-  v.field("brakeDistance", brakeDistance);
-  v.field("seed", seed);
+  VG_FIELDS(v, radius, carCount, cruiseSpeed, laneOffset, laneHalfWidth, keepClear, brakeDistance, seed);
   v.field("carMaterial", carMaterial, Optional);
   v.field("keepClearOf", keepClearOf);
 }

@@ -37,10 +37,7 @@ class TrafficCar : public Component {
   Vec3 heading{0, 0, 1};
   bool posed = false;  // its rotation has been set
   void fields(FieldVisitor& v) override {
-    v.field("from", from);
-    v.field("to", to);
-    v.field("travelled", travelled);
-    v.field("speed", speed);
+    VG_FIELDS(v, from, to, travelled, speed);
   }
 };
 

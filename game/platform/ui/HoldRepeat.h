@@ -15,8 +15,7 @@ class HoldRepeat : public Component {
   std::string key;
   Event onHeld;
   void fields(FieldVisitor& v) override {
-    v.field("key", key);
-    v.field("onHeld", onHeld);
+    VG_FIELDS(v, key, onHeld);
   }
   void update() override {
     if (input().virtualKey(key)) onHeld.invoke();

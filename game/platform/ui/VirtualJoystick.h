@@ -16,8 +16,7 @@ class VirtualJoystick : public Component {
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
   void fields(FieldVisitor& v) override {
-    v.field("horizontalAxis", horizontalAxis);
-    v.field("verticalAxis", verticalAxis);
+    VG_FIELDS(v, horizontalAxis, verticalAxis);
   }
 
   // The stick pushed by `offset` (+x right, +y up; 1 is the rim), kept within the rim.

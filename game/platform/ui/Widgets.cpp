@@ -5,11 +5,7 @@
 namespace vg {
 
 void RectTransform::fields(FieldVisitor& v) {
-  v.field("anchorMin", anchorMin);
-  v.field("anchorMax", anchorMax);
-  v.field("pivot", pivot);
-  v.field("anchoredPosition", anchoredPosition);
-  v.field("sizeDelta", sizeDelta);
+  VG_FIELDS(v, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
 }
 
 bool Button::press() {
@@ -19,23 +15,16 @@ bool Button::press() {
 }
 
 void Text::fields(FieldVisitor& v) {
-  v.field("text", text);
-  v.field("fontSize", fontSize);
-  v.field("color", color);
+  VG_FIELDS(v, text, fontSize, color);
   v.field("alignment", alignment, kAlignments);
 }
 
 void Image::fields(FieldVisitor& v) {
-  v.field("color", color);
-  v.field("fillAmount", fillAmount);
-  v.field("sprite", sprite);
-  v.field("raycastTarget", raycastTarget);
+  VG_FIELDS(v, color, fillAmount, sprite, raycastTarget);
 }
 
 void Slider::fields(FieldVisitor& v) {
-  v.field("minValue", minValue);
-  v.field("maxValue", maxValue);
-  v.field("wholeNumbers", wholeNumbers);
+  VG_FIELDS(v, minValue, maxValue, wholeNumbers);
   v.field("value", value_);
   v.field("onValueChanged", onValueChanged);
   value_ = constrained(value_);  // a scene's value outside [minValue, maxValue] is brought in

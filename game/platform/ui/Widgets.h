@@ -33,8 +33,7 @@ class Button : public Component {
   bool interactable = true;
   Event onClick;
   void fields(FieldVisitor& v) override {
-    v.field("interactable", interactable);
-    v.field("onClick", onClick);
+    VG_FIELDS(v, interactable, onClick);
   }
   // What a press does: nothing unless the button is live and interactable. Returns whether
   // it was pressed.

@@ -9,11 +9,7 @@ namespace vg {
 void VehicleCamera::fields(FieldVisitor& v) {
   v.field("target", target, Optional);
   v.field("mode", mode, kModes);
-  v.field("distance", distance);
-  v.field("height", height);
-  v.field("minimumFov", minimumFov);
-  v.field("fov", fov);
-  v.field("occlusionCulling", occlusionCulling);
+  VG_FIELDS(v, distance, height, minimumFov, fov, occlusionCulling);
 }
 
 void VehicleCamera::lateUpdate() {

@@ -20,20 +20,8 @@ constexpr float kWreckingKmh = 150;
 }  // namespace
 
 void VehicleController::fields(FieldVisitor& v) {
-  v.field("maxSpeed", maxSpeed);
-  v.field("maxReverseSpeed", maxReverseSpeed);
-  v.field("acceleration", acceleration);
-  v.field("brakeDeceleration", brakeDeceleration);
-  v.field("drag", drag);
-  v.field("maxSteerAngle", maxSteerAngle);
-  v.field("wheelBase", wheelBase);
-  v.field("usePlayerInput", usePlayerInput);
-  v.field("fuelCapacity", fuelCapacity);
-  v.field("fuelLevel", fuelLevel);
-  v.field("consumeFuel", consumeFuel);
-  v.field("fuelPerKm", fuelPerKm);
-  v.field("engineRunning", engineRunning);
-  v.field("damage", damage);
+  VG_FIELDS(v, maxSpeed, maxReverseSpeed, acceleration, brakeDeceleration, drag, maxSteerAngle, wheelBase,
+               usePlayerInput, fuelCapacity, fuelLevel, consumeFuel, fuelPerKm, engineRunning, damage);
 }
 
 void VehicleController::operations(Operations<VehicleController>& ops) {
