@@ -28,6 +28,15 @@ class Node {
  public:
   Node() = default;
   Node(const YAML::Node& n, const Scope* scope);
+  Node(const Node&) = default;
+  // YAML::Node's own assignment writes through into the tree it points at (a template's
+  // cached tree would keep the first use's values); a node here only ever points elsewhere.
+  Node& operator=(const Node& o) {
+    n_.reset(o.n_);
+    scope_ = o.scope_;
+    line_ = o.line_;
+    return *this;
+  }
 
   bool isMap() const { return n_.IsMap(); }
   bool isSequence() const { return n_.IsSequence(); }
@@ -134,7 +143,7 @@ Node::Node(const YAML::Node& n, const Scope* scope) : n_(n), scope_(scope), line
   });
   out += text.substr(from);
   for (std::size_t i = out.find("$${"); i != std::string::npos; i = out.find("$${", i + 2)) out.erase(i, 1);
-  n_ = YAML::Node(out);
+  n_.reset(YAML::Node(out));
 }
 
 // A key of a map, its value, and the line of the key (a block value starts below it).
