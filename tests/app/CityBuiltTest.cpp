@@ -19,6 +19,7 @@ namespace {
 std::string builtScene(const std::string& name) {
   vg::ClassRegistry registry;
   game::registerGameClasses(registry);
+  registry.resetAllStatics();  // the scene wakes after the dump; nothing of it may reach the next test
   vg::KeyValueStore store;
   vg::Log log;
   vg::Services services{store, log};
@@ -31,6 +32,7 @@ std::string builtScene(const std::string& name) {
     for (const vg::GameObject* root : w.roots()) citydump::dumpObject(out, *root);
   });
   world.loadScene(name);
+  registry.resetAllStatics();
   return out.str();
 }
 
