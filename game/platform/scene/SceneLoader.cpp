@@ -93,8 +93,8 @@ Place placeOf(const Node& n) { return Place{n.scope(), n.line()}; }
   m << (at.scope ? at.scope->file : std::string("?")) << ":" << at.line << ":";
   if (!at.object.empty()) m << " object \"" << at.object << "\"";
   if (!at.component.empty()) m << ", component " << at.component;
-  if (!at.field.empty()) m << ", field \"" << at.field << "\"";
-  m << ": " << what;
+  if (!at.field.empty()) m << (at.object.empty() ? " field \"" : ", field \"") << at.field << "\"";
+  m << (at.object.empty() && at.field.empty() ? " " : ": ") << what;
   // A fault inside a template names every use that led to it, innermost first.
   for (const Scope* s = at.scope; s && s->usedIn; s = s->usedIn)
     m << (s == at.scope ? " (in the template used at " : ", used at ") << s->usedIn->file << ":" << s->usedAtLine
