@@ -133,16 +133,20 @@ Node::Node(const YAML::Node& n, const Scope* scope) : n_(n), scope_(scope), line
     *this = value(text.substr(2, text.size() - 3));
     return;
   }
+  // The template's own text loses the "$" of each "$${"; a parameter's text goes in as given.
+  auto literal = [](std::string piece) {
+    for (std::size_t i = piece.find("$${"); i != std::string::npos; i = piece.find("$${", i + 2)) piece.erase(i, 1);
+    return piece;
+  };
   std::string out;
   std::size_t from = 0;
   eachParameter(text, [&](std::size_t begin, std::size_t end, const std::string& name) {
     const Node& v = value(name);
     if (!v.isScalar()) fail(at, "parameter \"" + name + "\" is not a plain value, so it cannot stand inside a text");
-    out += text.substr(from, begin - from) + v.text();
+    out += literal(text.substr(from, begin - from)) + v.text();
     from = end;
   });
-  out += text.substr(from);
-  for (std::size_t i = out.find("$${"); i != std::string::npos; i = out.find("$${", i + 2)) out.erase(i, 1);
+  out += literal(text.substr(from));
   n_.reset(YAML::Node(out));
 }
 
@@ -329,6 +333,7 @@ class FieldReader final : public FieldVisitor {
 struct ParsedFile {
   std::string file;
   YAML::Node root;
+  bool scanned = false;  // parameters are looked for once the file is used as a template
   std::set<std::string> parameters;
 };
 
@@ -504,7 +509,7 @@ class Builder {
   }
 
   // Parts and templates are named by their path in the scene's folder and stay inside it.
-  const ParsedFile& file(const std::string& rel, const Place& at, const char* what) {
+  ParsedFile& file(const std::string& rel, const Place& at, const char* what) {
     const std::filesystem::path relPath(rel);
     bool outside = relPath.is_absolute() || rel.empty();
     for (const auto& part : relPath)
@@ -521,7 +526,6 @@ class Builder {
     ParsedFile f;
     f.file = path.string();
     f.root = parse(text.str(), f.file);
-    collectParameters(f.root, f.parameters);
     return files_.emplace(rel, std::move(f)).first->second;
   }
 
@@ -568,7 +572,11 @@ class Builder {
     at.field = "template";
     at.line = path->line();
     const std::string rel = scalar<std::string>(*path, at, "the path of a template");
-    const ParsedFile& t = file(rel, at, "template");
+    ParsedFile& t = file(rel, at, "template");
+    if (!t.scanned) {
+      collectParameters(t.root, t.parameters);
+      t.scanned = true;
+    }
     record(t.file, {});
     Scope& scope = scopes_.emplace_back();
     scope.file = t.file;

@@ -26,7 +26,8 @@ struct SceneFileRead {
 
 // Builds the objects described by `text` into `world` (which is loading a scene).
 // `fileName` names the text in error messages; parts and templates are found beside it.
-// `reads`, when given, gets every file read, in the order they were read.
+// `reads`, when given, gets every file the scene uses, in the order of use (a file is
+// parsed once however often it is used).
 void buildScene(World& world, std::string_view text, const std::string& fileName,
                 std::vector<SceneFileRead>* reads = nullptr);
 void buildSceneFile(World& world, const std::filesystem::path& file, std::vector<SceneFileRead>* reads = nullptr);
