@@ -1,6 +1,7 @@
 #pragma once
 // The authoring step for the road graph: rebuilds a scene's baked GPS waypoints from the
-// markers under its GPS object and writes them back into the scene file that holds the GPS.
+// markers under its GPS object and writes them into the generated file the GPS's `points`
+// are taken from (`points: {include: parts/gps_points.yaml}`), and into nothing else.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ struct BakeResult {
 // they were when anything is wrong.
 BakeResult bakeGpsScene(const std::filesystem::path& sceneFile);
 
-// `text` (a scene file holding exactly one "- type: GPS" component) with that component's
-// `points` replaced by `points`, one flow record per line; added when it has none.
-std::string withBakedPoints(const std::string& text, const std::vector<vg::WaypointRecord>& points);
+// The whole text of the generated points file: a note that it is generated from `sceneName`'s
+// markers, then the `value` list, one flow record per line.
+std::string bakedPointsFile(const std::vector<vg::WaypointRecord>& points, const std::string& sceneName);
 
 }  // namespace app

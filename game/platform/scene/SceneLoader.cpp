@@ -3,6 +3,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <cctype>
+#include <deque>
+#include <map>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -16,63 +18,173 @@
 namespace vg {
 namespace {
 
+struct Scope;
+
+// A node of a scene file as the builder reads it: the YAML node, the line it stands on, and
+// the scope it was read in (its file, and for a template the use that expanded it). Made in
+// a template's scope, a value "${name}" is the parameter's own node and "R$ ${price}" the
+// text with the parameter's text put in.
+class Node {
+ public:
+  Node() = default;
+  Node(const YAML::Node& n, const Scope* scope);
+  Node(const Node&) = default;
+  // YAML::Node's own assignment writes through into the tree it points at (a template's
+  // cached tree would keep the first use's values); a node here only ever points elsewhere.
+  Node& operator=(const Node& o) {
+    n_.reset(o.n_);
+    scope_ = o.scope_;
+    line_ = o.line_;
+    return *this;
+  }
+
+  bool isMap() const { return n_.IsMap(); }
+  bool isSequence() const { return n_.IsSequence(); }
+  bool isScalar() const { return n_.IsScalar(); }
+  bool isNull() const { return n_.IsNull(); }
+  const std::string& text() const { return n_.Scalar(); }
+  std::size_t size() const { return n_.size(); }
+  Node operator[](std::size_t i) const { return Node(n_[i], scope_); }
+  template <class F>
+  void eachItem(F f) const {
+    for (const auto& e : n_) f(Node(e, scope_));
+  }
+  template <class T>
+  bool as(T& out) const {
+    try {
+      out = n_.as<T>();
+      return true;
+    } catch (const YAML::BadConversion&) {
+      return false;
+    }
+  }
+  const YAML::Node& yaml() const { return n_; }
+  int line() const { return line_; }
+  const Scope* scope() const { return scope_; }
+
+ private:
+  YAML::Node n_;
+  const Scope* scope_ = nullptr;
+  int line_ = 0;
+};
+
+// A file being read: a scene, a part, or one use of a template with its parameters.
+struct Scope {
+  std::string file;
+  const Scope* usedIn = nullptr;  // the scope of the template's use site
+  int usedAtLine = 0;
+  bool templated = false;
+  std::map<std::string, Node> parameters;
+};
+
 // Where a fault is: the file, the line of the node, and the object, component and field.
 struct Place {
-  std::string file;
+  const Scope* scope = nullptr;
   int line = 0;
   std::string object;
   std::string component;
   std::string field;
 };
 
+Place placeOf(const Node& n) { return Place{n.scope(), n.line()}; }
+
 [[noreturn]] void fail(const Place& at, const std::string& what) {
   std::ostringstream m;
-  m << at.file << ":" << at.line << ":";
+  m << (at.scope ? at.scope->file : std::string("?")) << ":" << at.line << ":";
   if (!at.object.empty()) m << " object \"" << at.object << "\"";
   if (!at.component.empty()) m << ", component " << at.component;
-  if (!at.field.empty()) m << ", field \"" << at.field << "\"";
-  m << ": " << what;
+  if (!at.field.empty()) m << (at.object.empty() ? " field \"" : ", field \"") << at.field << "\"";
+  m << (at.object.empty() && at.field.empty() ? " " : ": ") << what;
+  // A fault inside a template names every use that led to it, innermost first.
+  for (const Scope* s = at.scope; s && s->usedIn; s = s->usedIn)
+    m << (s == at.scope ? " (in the template used at " : ", used at ") << s->usedIn->file << ":" << s->usedAtLine
+      << (s->usedIn->usedIn ? "" : ")");
   throw SceneError(m.str());
 }
 
 int lineOf(const YAML::Node& n) { return n.Mark().line + 1; }
 
+// Calls `f` with each "${name}" in `text`; "$${" is a plain "${".
+template <class F>
+void eachParameter(const std::string& text, F f) {
+  for (std::size_t i = text.find("${"); i != std::string::npos; i = text.find("${", i)) {
+    if (i > 0 && text[i - 1] == '$') {
+      i += 2;
+      continue;
+    }
+    const std::size_t close = text.find('}', i);
+    if (close == std::string::npos) return;
+    f(i, close + 1, text.substr(i + 2, close - i - 2));
+    i = close + 1;
+  }
+}
+
+Node::Node(const YAML::Node& n, const Scope* scope) : n_(n), scope_(scope), line_(lineOf(n)) {
+  if (!scope || !scope->templated || !n.IsScalar() || n.Scalar().find('$') == std::string::npos) return;
+  const std::string& text = n.Scalar();
+  Place at{scope, line_};
+  auto value = [&](const std::string& name) -> const Node& {
+    const auto it = scope->parameters.find(name);
+    if (it == scope->parameters.end()) fail(at, "no parameter \"" + name + "\"");
+    return it->second;
+  };
+  // The whole value one parameter: its node as given, a number, a list or a map alike.
+  if (text.size() > 3 && text.starts_with("${") && text.back() == '}' && text.find('}') == text.size() - 1) {
+    *this = value(text.substr(2, text.size() - 3));
+    return;
+  }
+  // The template's own text loses the "$" of each "$${"; a parameter's text goes in as given.
+  auto literal = [](std::string piece) {
+    for (std::size_t i = piece.find("$${"); i != std::string::npos; i = piece.find("$${", i + 2)) piece.erase(i, 1);
+    return piece;
+  };
+  std::string out;
+  std::size_t from = 0;
+  eachParameter(text, [&](std::size_t begin, std::size_t end, const std::string& name) {
+    const Node& v = value(name);
+    if (!v.isScalar()) fail(at, "parameter \"" + name + "\" is not a plain value, so it cannot stand inside a text");
+    out += literal(text.substr(from, begin - from)) + v.text();
+    from = end;
+  });
+  out += literal(text.substr(from));
+  n_.reset(YAML::Node(out));
+}
+
 // A key of a map, its value, and the line of the key (a block value starts below it).
 struct Entry {
   std::string key;
-  YAML::Node value;
+  Node value;
   int keyLine;
 };
 
 // Keys of a map in order, refusing duplicates (YAML accepts them silently).
-std::vector<Entry> entries(const YAML::Node& map, Place at) {
+std::vector<Entry> entries(const Node& map, Place at) {
   std::vector<Entry> out;
   std::set<std::string> seen;
-  for (auto it = map.begin(); it != map.end(); ++it) {
+  const YAML::Node& y = map.yaml();
+  for (auto it = y.begin(); it != y.end(); ++it) {
     at.line = lineOf(it->first);
     if (!it->first.IsScalar()) fail(at, "a key must be a plain word");
     std::string key = it->first.as<std::string>();
     if (!seen.insert(key).second) fail(at, "\"" + key + "\" is given twice");
-    out.push_back({std::move(key), it->second, at.line});
+    out.push_back({std::move(key), Node(it->second, map.scope()), at.line});
   }
   return out;
 }
 
 template <class T>
-T scalar(const YAML::Node& n, const Place& at, const char* what) {
-  if (!n.IsScalar()) fail(at, std::string("expected ") + what);
-  try {
-    return n.as<T>();
-  } catch (const YAML::BadConversion&) {
-    fail(at, std::string("expected ") + what + ", found \"" + n.Scalar() + "\"");
-  }
+T scalar(const Node& n, const Place& at, const char* what) {
+  if (!n.isScalar()) fail(at, std::string("expected ") + what);
+  T out{};
+  if (!n.as(out)) fail(at, std::string("expected ") + what + ", found \"" + n.text() + "\"");
+  return out;
 }
 
-std::vector<float> numbers(const YAML::Node& n, const Place& at, std::size_t minCount, std::size_t maxCount,
+std::vector<float> numbers(const Node& n, const Place& at, std::size_t minCount, std::size_t maxCount,
                            const char* what) {
-  if (!n.IsSequence() || n.size() < minCount || n.size() > maxCount) fail(at, std::string("expected ") + what);
+  if (!n.isSequence() || n.size() < minCount || n.size() > maxCount) fail(at, std::string("expected ") + what);
   std::vector<float> out;
-  for (const auto& e : n) out.push_back(scalar<float>(e, at, what));
+  n.eachItem([&](const Node& e) { out.push_back(scalar<float>(e, at, what)); });
   return out;
 }
 
@@ -102,12 +214,12 @@ class FieldReader final : public FieldVisitor {
     if (auto* n = take(name)) v = scalar<float>(*n, here(name, *n), "a number");
   }
   void field(const char* name, std::string& v) override {
-    if (auto* n = take(name)) v = n->IsNull() ? std::string() : scalar<std::string>(*n, here(name, *n), "a text");
+    if (auto* n = take(name)) v = n->isNull() ? std::string() : scalar<std::string>(*n, here(name, *n), "a text");
   }
   void field(const char* name, std::string& v, Choices allowed) override {
     if (auto* n = take(name)) {
       const Place at = here(name, *n);
-      std::string chosen = n->IsNull() ? std::string() : scalar<std::string>(*n, at, "a text");
+      std::string chosen = n->isNull() ? std::string() : scalar<std::string>(*n, at, "a text");
       if (!isChoice(allowed, chosen)) fail(at, "\"" + chosen + "\" is not one of " + choiceList(allowed));
       v = std::move(chosen);
     }
@@ -139,9 +251,9 @@ class FieldReader final : public FieldVisitor {
   void field(const char* name, std::vector<Vec3>& v) override {
     if (auto* n = take(name)) {
       const Place at = here(name, *n);
-      if (!n->IsSequence()) fail(at, "expected a list of [x, y, z]");
+      if (!n->isSequence()) fail(at, "expected a list of [x, y, z]");
       v.clear();
-      for (const auto& e : *n) v.push_back(vec3(e, here(name, e)));
+      n->eachItem([&](const Node& e) { v.push_back(vec3(e, here(name, e))); });
     }
   }
   void field(const char* name, ObjectRef& v, Need need) override;
@@ -150,16 +262,16 @@ class FieldReader final : public FieldVisitor {
   void field(const char* name, ComponentRefArrayBase& v) override;
   void field(const char* name, Event& v) override;
   void field(const char* name, RecordListBase& v) override {
-    const YAML::Node* n = take(name);
+    const Node* n = take(name);
     if (!n) return;
     const Place at = here(name, *n);
-    if (!n->IsSequence()) fail(at, "expected a list of records");
+    if (!n->isSequence()) fail(at, "expected a list of records");
     v.resize(n->size());
     for (std::size_t i = 0; i < n->size(); ++i) {
-      const YAML::Node e = (*n)[i];
+      const Node e = (*n)[i];
       Place rp = here(name, e);
       rp.field = std::string(name) + "[" + std::to_string(i) + "]";
-      if (!e.IsMap()) fail(rp, "a record is a map of its fields");
+      if (!e.isMap()) fail(rp, "a record is a map of its fields");
       FieldReader record(builder_, holder_, entries(e, rp), rp);
       record.prefix_ = rp.field + ".";
       v.visit(i, record);
@@ -172,24 +284,27 @@ class FieldReader final : public FieldVisitor {
       if (used_.count(e.key)) continue;
       Place p = here(e.key.c_str(), e.value);
       p.line = e.keyLine;
+      p.scope = at_.scope;
       fail(p, "no such field");
     }
   }
 
  private:
-  const YAML::Node* take(const char* name) {
+  const Node* take(const char* name) {
     for (Entry& e : values_) {
       if (e.key == name) {
         used_.insert(e.key);
+        if (e.value.isMap()) e.value = includedValue(e.value, here(name, e.value));
         return &e.value;
       }
     }
     return nullptr;
   }
-  Place here(const char* name, const YAML::Node& n) const {
+  Place here(const char* name, const Node& n) const {
     Place p = at_;
     p.field = prefix_ + name;
-    p.line = lineOf(n);
+    p.scope = n.scope();
+    p.line = n.line();
     return p;
   }
   Place missing(const char* name) const {
@@ -197,20 +312,21 @@ class FieldReader final : public FieldVisitor {
     p.field = prefix_ + name;
     return p;
   }
-  static Vec3 vec3(const YAML::Node& n, const Place& at) {
+  static Vec3 vec3(const Node& n, const Place& at) {
     auto f = numbers(n, at, 3, 3, "[x, y, z]");
     return {f[0], f[1], f[2]};
   }
   template <class T>
-  static std::vector<T> list(const YAML::Node& n, const Place& at, const char* what) {
-    if (!n.IsSequence()) fail(at, std::string("expected ") + what);
+  static std::vector<T> list(const Node& n, const Place& at, const char* what) {
+    if (!n.isSequence()) fail(at, std::string("expected ") + what);
     std::vector<T> out;
-    for (const auto& e : n) out.push_back(scalar<T>(e, at, what));
+    n.eachItem([&](const Node& e) { out.push_back(scalar<T>(e, at, what)); });
     return out;
   }
   // A reference is written as the target's path; empty or null leaves it unset.
-  static bool emptyRef(const YAML::Node& n) { return n.IsNull() || (n.IsScalar() && n.Scalar().empty()); }
-  void refer(const YAML::Node& n, const Place& at, std::function<void(GameObject*, const Place&)> bind);
+  static bool emptyRef(const Node& n) { return n.isNull() || (n.isScalar() && n.text().empty()); }
+  void refer(const Node& n, const Place& at, std::function<void(GameObject*, const Place&)> bind);
+  Node includedValue(const Node& n, const Place& at);
 
   Builder& builder_;
   GameObject& holder_;
@@ -220,73 +336,141 @@ class FieldReader final : public FieldVisitor {
   std::string prefix_;  // "points[3]." inside a record
 };
 
+// A scene file, a part or a template, parsed once per build however often it is used, with
+// the parameters its values name.
+struct ParsedFile {
+  std::string file;
+  YAML::Node root;
+  bool scanned = false;  // parameters are looked for once the file is used as a template
+  std::set<std::string> parameters;
+};
+
+void collectParameters(const YAML::Node& n, std::set<std::string>& out) {
+  if (n.IsScalar()) {
+    eachParameter(n.Scalar(), [&](std::size_t, std::size_t, const std::string& name) { out.insert(name); });
+  } else if (n.IsSequence()) {
+    for (const auto& e : n) collectParameters(e, out);
+  } else if (n.IsMap()) {
+    for (auto it = n.begin(); it != n.end(); ++it) collectParameters(it->second, out);
+  }
+}
+
+std::string joined(const std::set<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "none" : out;
+}
+
 class Builder {
  public:
-  Builder(World& world, const std::string& file)
-      : world_(world), file_(file), baseDir_(std::filesystem::path(file).parent_path()), pending_(ownPending_),
-        roots_(ownRoots_) {}
-  // A part of a scene: its references resolve with the whole scene's.
-  Builder(World& world, const std::string& file, std::filesystem::path baseDir, int depth,
-          std::vector<PendingRef>& pending, std::vector<GameObject*>& roots)
-      : world_(world), file_(file), baseDir_(std::move(baseDir)), depth_(depth), pending_(pending), roots_(roots) {}
+  Builder(World& world, std::vector<SceneFileRead>* reads) : world_(world), reads_(reads) {}
 
-  void build(std::string_view text) {
-    const YAML::Node root = parse(text);
-    Place at{file_, 1};
-    const auto objects = objectList(root, at);
-    if (objects)
-      for (const auto& o : *objects) buildObject(o, nullptr);
+  void build(std::string_view text, const std::string& fileName) {
+    baseDir_ = std::filesystem::path(fileName).parent_path();
+    Scope& scope = scopes_.emplace_back();
+    scope.file = fileName;
+    record(fileName, {});
+    const YAML::Node root = parse(text, fileName);
+    buildList(Node(root, &scope), nullptr);
     resolve();
   }
 
-  YAML::Node parse(std::string_view text) const {
+  void addPending(PendingRef r) { pending_.push_back(std::move(r)); }
+
+  // A field written as {include: parts/x.yaml} takes the "value" of that file.
+  Node fieldValue(const Node& node, const Place& field) {
+    Place at = field;
+    at.scope = node.scope();
+    at.line = node.line();
+    const auto keys = entries(node, at);
+    if (keys.size() != 1 || keys[0].key != "include") return node;
+    at.line = keys[0].keyLine;
+    const std::string rel = scalar<std::string>(keys[0].value, at, "the path of a value file");
+    const ParsedFile& f = file(rel, at, "value file");
+    record(f.file, field);
+    Scope& scope = scopes_.emplace_back();
+    scope.file = f.file;
+    Place top{&scope, 1, field.object, field.component, field.field};
+    if (!f.root.IsMap()) fail(top, "a value file is a map with the key \"value\"");
+    std::optional<Node> value;
+    for (auto& [k, v, keyLine] : entries(Node(f.root, &scope), top)) {
+      if (k == "value") value = v;
+      else {
+        top.line = keyLine;
+        fail(top, "unknown key \"" + k + "\" (a value file has \"value\")");
+      }
+    }
+    if (!value) fail(top, "the file has no \"value\"");
+    return *value;
+  }
+
+ private:
+  static YAML::Node parse(std::string_view text, const std::string& fileName) {
     try {
       return YAML::Load(std::string(text));
     } catch (const YAML::ParserException& e) {
-      Place at{file_, e.mark.line + 1};
-      fail(at, e.msg);
+      Scope s;
+      s.file = fileName;
+      fail(Place{&s, e.mark.line + 1}, e.msg);
     }
   }
 
-  // The "objects" list of a scene or a part; none for an empty file.
-  std::optional<YAML::Node> objectList(const YAML::Node& root, Place at) const {
-    if (root.IsNull()) return std::nullopt;
-    if (!root.IsMap()) fail(at, "a scene file is a map with the key \"objects\"");
-    std::optional<YAML::Node> objects;
+  void record(const std::string& file, const Place& field) {
+    if (reads_) reads_->push_back({file, field.object, field.component, field.field});
+  }
+
+  // The objects of a scene, a part or a template under `parent`; a template may also have
+  // "defaults" for its parameters (checked by its use). `extraChildren` from a template's
+  // use go under its one object.
+  void buildList(const Node& root, GameObject* parent, const Node* extraChildren = nullptr) {
+    Place at = placeOf(root);
+    at.line = 1;
+    if (root.isNull()) return;
+    if (!root.isMap()) fail(at, "a scene file is a map with the key \"objects\"");
+    std::optional<Node> objects;
     for (auto& [key, node, keyLine] : entries(root, at)) {
       if (key == "objects") objects = node;
-      else if (key == "scene") {  // a title for readers; the file name is the scene's name
+      else if (key == "scene" || (key == "defaults" && root.scope()->templated)) {
+        // a title for readers; the file name is the scene's name. Defaults: read by the use.
       } else {
-        at.line = lineOf(node);
-        fail(at, "unknown key \"" + key + "\" (a scene has \"objects\")");
+        at.line = keyLine;
+        fail(at, "unknown key \"" + key + "\" (a scene has \"objects\"" +
+                     (root.scope()->templated ? ", a template also \"defaults\")" : ")"));
       }
     }
-    if (!objects || objects->IsNull()) return std::nullopt;
-    at.line = lineOf(*objects);
-    if (!objects->IsSequence()) fail(at, "\"objects\" must be a list of objects");
-    return objects;
+    if (!objects || objects->isNull()) {
+      if (extraChildren) fail(at, "the template has no object to put the use's children under");
+      return;
+    }
+    at.line = objects->line();
+    if (!objects->isSequence()) fail(at, "\"objects\" must be a list of objects");
+    if (extraChildren && objects->size() != 1)
+      fail(placeOf(*extraChildren),
+           "children given with a template go under its one object, but it makes " + std::to_string(objects->size()));
+    objects->eachItem([&](const Node& o) { buildObject(o, parent, extraChildren); });
   }
 
-  void addPending(PendingRef r) { pending_.push_back(std::move(r)); }
-  const std::string& file() const { return file_; }
-
- private:
-  void buildObject(const YAML::Node& node, GameObject* parent) {
-    Place at{file_, lineOf(node)};
+  void buildObject(const Node& node, GameObject* parent, const Node* extraChildren = nullptr) {
+    Place at = placeOf(node);
     at.object = parent ? parent->path() + "/?" : "?";
-    if (!node.IsMap()) fail(at, "an object is a map with at least a \"name\"");
+    if (!node.isMap()) fail(at, "an object is a map with at least a \"name\"");
     auto keys = entries(node, at);
     if (keys.size() == 1 && keys[0].key == "include") {
       include(keys[0].value, parent, at);
       return;
     }
-    const YAML::Node* name = nullptr;
+    for (const Entry& e : keys)
+      if (e.key == "template") {
+        useTemplate(keys, parent, at);
+        return;
+      }
+    const Node* name = nullptr;
     for (auto& [k, v, keyLine] : keys)
       if (k == "name") name = &v;
     if (!name) fail(at, "the object has no \"name\"");
-    const std::string objectName = scalar<std::string>(*name, at, "a name");
+    const std::string objectName = scalar<std::string>(*name, placeOf(*name), "a name");
     if (objectName.empty() || objectName.find('/') != std::string::npos)
-      fail(at, "an object's name must be non-empty and without \"/\"");
+      fail(placeOf(*name), "an object's name must be non-empty and without \"/\"");
 
     GameObject& o = world_.createObject(objectName, parent);
     if (!parent) roots_.push_back(&o);
@@ -294,11 +478,12 @@ class Builder {
     if ((parent ? parent->findChild(objectName) : firstRoot(objectName)) != &o)
       fail(at, "another object at this path has the same name; paths must be unique");
 
-    const YAML::Node* components = nullptr;
-    const YAML::Node* children = nullptr;
+    const Node* components = nullptr;
+    const Node* children = nullptr;
     for (auto& [k, v, keyLine] : keys) {
       Place f = at;
-      f.line = lineOf(v);
+      f.scope = v.scope();
+      f.line = v.line();
       f.field = k;
       if (k == "name") continue;
       if (k == "tag") o.setTag(scalar<std::string>(v, f, "a tag"));
@@ -315,49 +500,129 @@ class Builder {
         if (scalar<bool>(v, f, "true or false")) world_.keepAcrossLoads(o);
       } else if (k == "components") components = &v;
       else if (k == "children") children = &v;
-      else fail(f, "unknown object key (name, tag, layer, active, position, rotation, scale, components, children)");
+      else {
+        f.line = keyLine;
+        fail(f, "unknown object key (name, tag, layer, active, position, rotation, scale, components, children)");
+      }
     }
     if (components) {
-      Place f = at;
-      f.line = lineOf(*components);
-      if (!components->IsSequence()) fail(f, "\"components\" must be a list");
-      for (const auto& c : *components) buildComponent(c, o, at);
+      if (!components->isSequence()) fail(placeOf(*components), "\"components\" must be a list");
+      components->eachItem([&](const Node& c) { buildComponent(c, o, at); });
     }
-    if (children) {
-      Place f = at;
-      f.line = lineOf(*children);
-      if (!children->IsSequence()) fail(f, "\"children\" must be a list of objects");
-      for (const auto& c : *children) buildObject(c, &o);
+    for (const Node* list : {children, extraChildren}) {
+      if (!list || list->isNull()) continue;
+      if (!list->isSequence()) fail(placeOf(*list), "\"children\" must be a list of objects");
+      list->eachItem([&](const Node& c) { buildObject(c, &o); });
     }
   }
 
-  // "- include: parts/garagem.yaml" puts that file's objects here, under the same parent.
-  // Included paths are relative to the scene's folder and stay inside it.
-  void include(const YAML::Node& node, GameObject* parent, Place at) {
-    at.line = lineOf(node);
-    at.field = "include";
-    const std::string rel = scalar<std::string>(node, at, "the path of a scene part");
+  // Parts and templates are named by their path in the scene's folder and stay inside it.
+  ParsedFile& file(const std::string& rel, const Place& at, const char* what) {
     const std::filesystem::path relPath(rel);
     bool outside = relPath.is_absolute() || rel.empty();
     for (const auto& part : relPath)
       if (part == "..") outside = true;
-    if (outside || relPath.extension() != ".yaml") fail(at, "\"" + rel + "\" must be a .yaml file inside the scene's folder");
-    if (depth_ >= 8) fail(at, "parts include each other too deeply (a loop?)");
-    const std::filesystem::path file = baseDir_ / relPath;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) fail(at, "cannot read the scene part " + file.string());
+    if (outside || relPath.extension() != ".yaml")
+      fail(at, "\"" + rel + "\" must be a .yaml file inside the scene's folder");
+    auto it = files_.find(rel);
+    if (it != files_.end()) return it->second;
+    const std::filesystem::path path = baseDir_ / relPath;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(at, std::string("cannot read the ") + what + " " + path.string());
     std::ostringstream text;
     text << in.rdbuf();
-    Builder part(world_, file.string(), baseDir_, depth_ + 1, pending_, roots_);
-    part.buildPart(text.str(), parent);
+    ParsedFile f;
+    f.file = path.string();
+    f.root = parse(text.str(), f.file);
+    return files_.emplace(rel, std::move(f)).first->second;
   }
 
-  void buildPart(std::string_view text, GameObject* parent) {
-    const YAML::Node root = parse(text);
-    Place at{file_, 1};
-    const auto objects = objectList(root, at);
-    if (objects)
-      for (const auto& o : *objects) buildObject(o, parent);
+  // A part or template being built: using it again inside itself would never end.
+  void enter(const std::string& rel, const Place& at) {
+    for (const std::string& u : using_)
+      if (u == rel) {
+        std::string loop;
+        for (const std::string& x : using_) loop += (loop.empty() ? "" : " -> ") + x;
+        fail(at, "\"" + rel + "\" uses itself (" + loop + " -> " + rel + ")");
+      }
+    using_.push_back(rel);
+  }
+
+  // "- include: parts/garagem.yaml" puts that file's objects here, under the same parent.
+  void include(const Node& node, GameObject* parent, Place at) {
+    at.scope = node.scope();
+    at.line = node.line();
+    at.field = "include";
+    const std::string rel = scalar<std::string>(node, at, "the path of a scene part");
+    const ParsedFile& f = file(rel, at, "scene part");
+    record(f.file, {});
+    enter(rel, at);
+    Scope& scope = scopes_.emplace_back();
+    scope.file = f.file;
+    buildList(Node(f.root, &scope), parent);
+    using_.pop_back();
+  }
+
+  // "- template: templates/x.yaml" with "with: {name: value, ...}" builds the template's
+  // objects with each "${name}" in them replaced; "children" go under its one object.
+  void useTemplate(const std::vector<Entry>& keys, GameObject* parent, Place at) {
+    std::optional<Node> path, with, children;
+    for (const auto& [k, v, keyLine] : keys) {
+      if (k == "template") path = v;
+      else if (k == "with") with = v;
+      else if (k == "children") children = v;
+      else {
+        at.line = keyLine;
+        at.field = k;
+        fail(at, "a template's use has \"template\", \"with\" and \"children\" only");
+      }
+    }
+    at.field = "template";
+    at.line = path->line();
+    const std::string rel = scalar<std::string>(*path, at, "the path of a template");
+    ParsedFile& t = file(rel, at, "template");
+    if (!t.scanned) {
+      collectParameters(t.root, t.parameters);
+      t.scanned = true;
+    }
+    record(t.file, {});
+    Scope& scope = scopes_.emplace_back();
+    scope.file = t.file;
+    scope.usedIn = path->scope();
+    scope.usedAtLine = path->line();
+    scope.templated = true;
+    // The template's defaults, then the use's values over them.
+    Place top{&scope, 1};
+    if (t.root.IsMap() && t.root["defaults"]) {
+      Scope& plain = scopes_.emplace_back(scope);
+      plain.templated = false;
+      const Node defaults(t.root["defaults"], &plain);
+      if (!defaults.isMap()) fail(placeOf(defaults), "\"defaults\" must be a map of parameter values");
+      for (auto& [k, v, keyLine] : entries(defaults, placeOf(defaults))) {
+        if (!t.parameters.count(k))
+          fail(Place{&plain, keyLine}, "a default for \"" + k + "\", which the template never uses");
+        scope.parameters.emplace(k, v);
+      }
+    }
+    if (with) {
+      at.field = "with";
+      if (!with->isMap() && !with->isNull()) fail(placeOf(*with), "\"with\" must be a map of parameter values");
+      if (with->isMap())
+        for (auto& [k, v, keyLine] : entries(*with, placeOf(*with))) {
+          if (!t.parameters.count(k)) {
+            at.line = keyLine;
+            fail(at, rel + " has no parameter \"" + k + "\" (its parameters: " + joined(t.parameters) + ")");
+          }
+          scope.parameters.insert_or_assign(k, v);
+        }
+    }
+    at.field = "with";
+    at.line = path->line();
+    for (const std::string& p : t.parameters)
+      if (!scope.parameters.count(p)) fail(at, rel + " needs the parameter \"" + p + "\"");
+    enter(rel, at);
+    buildList(Node(t.root, &scope), parent, children ? &*children : nullptr);
+    using_.pop_back();
   }
 
   GameObject* firstRoot(std::string_view name) const {
@@ -366,21 +631,22 @@ class Builder {
     return nullptr;
   }
 
-  static Vec3 vec3(const YAML::Node& n, const Place& at) {
+  static Vec3 vec3(const Node& n, const Place& at) {
     auto f = numbers(n, at, 3, 3, "[x, y, z]");
     return {f[0], f[1], f[2]};
   }
 
-  void buildComponent(const YAML::Node& node, GameObject& o, Place at) {
-    at.line = lineOf(node);
-    if (!node.IsMap()) fail(at, "a component is a map with its \"type\" and fields");
+  void buildComponent(const Node& node, GameObject& o, Place at) {
+    at.scope = node.scope();
+    at.line = node.line();
+    if (!node.isMap()) fail(at, "a component is a map with its \"type\" and fields");
     auto keys = entries(node, at);
     std::string type;
     bool enabled = true;
     std::vector<Entry> values;
     for (auto& [k, v, keyLine] : keys) {
-      Place f = at;
-      f.line = lineOf(v);
+      Place f = placeOf(v);
+      f.object = at.object;
       if (k == "type") type = scalar<std::string>(v, f, "a component class name");
       else if (k == "enabled") {
         f.field = "enabled";
@@ -431,22 +697,24 @@ class Builder {
   }
 
   World& world_;
-  std::string file_;
+  std::vector<SceneFileRead>* reads_;
   std::filesystem::path baseDir_;
-  int depth_ = 0;
-  std::vector<PendingRef> ownPending_;
-  std::vector<GameObject*> ownRoots_;
-  std::vector<PendingRef>& pending_;
-  std::vector<GameObject*>& roots_;
+  std::deque<Scope> scopes_;  // every node keeps a pointer to its scope until the build ends
+  std::map<std::string, ParsedFile> files_;
+  std::vector<std::string> using_;
+  std::vector<PendingRef> pending_;
+  std::vector<GameObject*> roots_;
 };
 
-void FieldReader::refer(const YAML::Node& n, const Place& at, std::function<void(GameObject*, const Place&)> bind) {
-  if (!n.IsScalar()) fail(at, "expected the path of an object");
-  builder_.addPending({at, n.Scalar(), &holder_, std::move(bind)});
+Node FieldReader::includedValue(const Node& n, const Place& at) { return builder_.fieldValue(n, at); }
+
+void FieldReader::refer(const Node& n, const Place& at, std::function<void(GameObject*, const Place&)> bind) {
+  if (!n.isScalar()) fail(at, "expected the path of an object");
+  builder_.addPending({at, n.text(), &holder_, std::move(bind)});
 }
 
 void FieldReader::field(const char* name, ObjectRef& v, Need need) {
-  const YAML::Node* n = take(name);
+  const Node* n = take(name);
   if (!n || emptyRef(*n)) {
     if (need == Required) fail(n ? here(name, *n) : missing(name), "this reference must be set");
     return;
@@ -455,13 +723,13 @@ void FieldReader::field(const char* name, ObjectRef& v, Need need) {
 }
 
 void FieldReader::field(const char* name, std::vector<ObjectRef>& v) {
-  const YAML::Node* n = take(name);
+  const Node* n = take(name);
   if (!n) return;
   const Place at = here(name, *n);
-  if (!n->IsSequence()) fail(at, "expected a list of object paths");
+  if (!n->isSequence()) fail(at, "expected a list of object paths");
   v.assign(n->size(), ObjectRef());
   for (std::size_t i = 0; i < n->size(); ++i) {
-    const YAML::Node e = (*n)[i];
+    const Node e = (*n)[i];
     if (emptyRef(e)) continue;
     refer(e, here(name, e), [&v, i](GameObject* target, const Place&) { v[i] = ObjectRef(target); });
   }
@@ -480,7 +748,7 @@ void bindComponent(ComponentRefBase& ref, GameObject* target, const Place& at) {
 }  // namespace
 
 void FieldReader::field(const char* name, ComponentRefBase& v, Need need) {
-  const YAML::Node* n = take(name);
+  const Node* n = take(name);
   if (!n || emptyRef(*n)) {
     if (need == Required) fail(n ? here(name, *n) : missing(name), "this reference must be set");
     return;
@@ -489,13 +757,13 @@ void FieldReader::field(const char* name, ComponentRefBase& v, Need need) {
 }
 
 void FieldReader::field(const char* name, ComponentRefArrayBase& v) {
-  const YAML::Node* n = take(name);
+  const Node* n = take(name);
   if (!n) return;
   const Place at = here(name, *n);
-  if (!n->IsSequence()) fail(at, "expected a list of object paths");
+  if (!n->isSequence()) fail(at, "expected a list of object paths");
   v.resize(n->size());
   for (std::size_t i = 0; i < n->size(); ++i) {
-    const YAML::Node e = (*n)[i];
+    const Node e = (*n)[i];
     if (emptyRef(e)) continue;
     refer(e, here(name, e), [&v, i](GameObject* target, const Place& p) { bindComponent(v.at(i), target, p); });
   }
@@ -503,14 +771,15 @@ void FieldReader::field(const char* name, ComponentRefArrayBase& v) {
 
 // A binding: {target: PATH, call: Class.Operation, arg: VALUE}.
 void FieldReader::field(const char* name, Event& v) {
-  const YAML::Node* n = take(name);
+  const Node* n = take(name);
   if (!n) return;
   const Place at = here(name, *n);
-  if (!n->IsSequence()) fail(at, "expected a list of {target, call, arg} bindings");
-  for (const auto& b : *n) {
+  if (!n->isSequence()) fail(at, "expected a list of {target, call, arg} bindings");
+  for (std::size_t bi = 0; bi < n->size(); ++bi) {
+    const Node b = (*n)[bi];
     const Place bp = here(name, b);
-    if (!b.IsMap()) fail(bp, "a binding is {target: PATH, call: Class.Operation, arg: VALUE}");
-    std::optional<YAML::Node> target, call, arg;
+    if (!b.isMap()) fail(bp, "a binding is {target: PATH, call: Class.Operation, arg: VALUE}");
+    std::optional<Node> target, call, arg;
     for (auto& [k, val, keyLine] : entries(b, bp)) {
       if (k == "target") target = val;
       else if (k == "call") call = val;
@@ -561,16 +830,17 @@ void FieldReader::field(const char* name, Event& v) {
 
 }  // namespace
 
-void buildScene(World& world, std::string_view text, const std::string& fileName) {
-  Builder(world, fileName).build(text);
+void buildScene(World& world, std::string_view text, const std::string& fileName,
+                std::vector<SceneFileRead>* reads) {
+  Builder(world, reads).build(text, fileName);
 }
 
-void buildSceneFile(World& world, const std::filesystem::path& file) {
+void buildSceneFile(World& world, const std::filesystem::path& file, std::vector<SceneFileRead>* reads) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file.string() + ": cannot read the scene file");
   std::ostringstream text;
   text << in.rdbuf();
-  buildScene(world, text.str(), file.string());
+  buildScene(world, text.str(), file.string(), reads);
 }
 
 bool isValidSceneName(std::string_view name) {
