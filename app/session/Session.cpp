@@ -21,9 +21,10 @@ void Session::openStore() {
   if (store_) return;
   if (options_.save) {
     vg::OpenedStore opened = vg::openSqliteStore(*options_.save, log_);
-    store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend));
+    notSaved_ = std::move(opened.notSaved);
+    store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend), &log_);
   } else {
-    store_ = std::make_unique<vg::KeyValueStore>();
+    store_ = std::make_unique<vg::KeyValueStore>(nullptr, &log_);
   }
 }
 
@@ -62,11 +63,7 @@ void Session::start() {
 
 void Session::frame(float dt) {
   world_->frame(dt);
-  try {
-    store_->tick();
-  } catch (const std::exception& e) {
-    log_.error(std::string("the save could not be written: ") + e.what());
-  }
+  store_->tick();  // never waits on the disk; a failure is said by the store and tried again later
 }
 
 void Session::restart() {
@@ -74,6 +71,7 @@ void Session::restart() {
   shutdown();
   world_.reset();
   services_.reset();
+  if (store_ && store_->commitFailing()) lostChanges_ = true;  // the reopened store forgets them
   if (options_.save) store_.reset();  // reopened from its file, as a new process would
   registry_.resetAllStatics();
   start();
@@ -84,9 +82,20 @@ void Session::shutdown() {
   if (!store_) return;
   try {
     store_->flush();
-  } catch (const std::exception& e) {
-    log_.error(std::string("the save could not be written: ") + e.what());
+  } catch (const std::exception&) {
+    log_.error("the latest changes are not in the save file: " + store_->commitError());
   }
+}
+
+bool Session::saveFailed() const {
+  return lostChanges_ || !notSaved_.empty() || (store_ && store_->commitFailing());
+}
+
+std::string Session::saveProblem() const {
+  if (!notSaved_.empty()) return notSaved_;
+  if (store_ && store_->commitFailing()) return "the save could not be written: " + store_->commitError();
+  if (lostChanges_) return "changes of this session could not be written to the save";
+  return {};
 }
 
 }  // namespace app
