@@ -38,6 +38,14 @@ bool readFile(const std::filesystem::path& p, std::string& out) {
   return true;
 }
 
+// A run that could not keep what it played ends in an error, whatever else it did.
+int afterSave(app::Session& session, int code) {
+  session.shutdown();
+  if (!session.saveFailed()) return code;
+  std::cerr << "error: " << session.saveProblem() << "\n";
+  return app::Session::kSaveFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +148,7 @@ int main(int argc, char** argv) {
         return app::ScriptRunner::kBadScript;
       }
       app::ScriptRunner runner(session, std::cout, fps);
-      return runner.run(text, std::filesystem::path(name).filename().string());
+      return afterSave(session, runner.run(text, std::filesystem::path(name).filename().string()));
     }
 #ifdef VIAGORA_HAS_WINDOW
     if (!script.empty()) {
@@ -153,7 +161,7 @@ int main(int argc, char** argv) {
       played.fps = fps;
       window.script = std::move(played);
     }
-    return app::runWindow(session, window);
+    return afterSave(session, app::runWindow(session, window));
 #endif
   } catch (const vg::SceneError& e) {
     std::cerr << "error: the game cannot start: " << e.what() << "\n";

@@ -21,9 +21,10 @@ void Session::openStore() {
   if (store_) return;
   if (options_.save) {
     vg::OpenedStore opened = vg::openSqliteStore(*options_.save, log_);
-    store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend));
+    notSaved_ = std::move(opened.notSaved);
+    store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend), &log_);
   } else {
-    store_ = std::make_unique<vg::KeyValueStore>();
+    store_ = std::make_unique<vg::KeyValueStore>(nullptr, &log_);
   }
 }
 
@@ -63,13 +64,10 @@ void Session::start() {
 void Session::frame(float dt) {
   world_->frame(dt);
   // The store's commit clock runs on the frames played, not the wall clock, so a scripted
-  // session writes its save at the same frames on every run.
+  // session writes its save at the same frames on every run. A tick never waits on the
+  // disk; a failure is said by the store and tried again later.
   storeClock_ += std::chrono::duration_cast<vg::KeyValueStore::Clock::duration>(std::chrono::duration<double>(dt));
-  try {
-    store_->tick(storeClock_);
-  } catch (const std::exception& e) {
-    log_.error(std::string("the save could not be written: ") + e.what());
-  }
+  store_->tick(storeClock_);
 }
 
 void Session::restart() {
@@ -77,6 +75,7 @@ void Session::restart() {
   shutdown();
   world_.reset();
   services_.reset();
+  if (store_ && store_->commitFailing()) lostChanges_ = true;  // the reopened store forgets them
   if (options_.save) {  // reopened from its file, as a new process would
     retiredCommits_ += store_->commits();
     store_.reset();
@@ -90,9 +89,20 @@ void Session::shutdown() {
   if (!store_) return;
   try {
     store_->flush();
-  } catch (const std::exception& e) {
-    log_.error(std::string("the save could not be written: ") + e.what());
+  } catch (const std::exception&) {
+    log_.error("the latest changes are not in the save file: " + store_->commitError());
   }
+}
+
+bool Session::saveFailed() const {
+  return lostChanges_ || !notSaved_.empty() || (store_ && store_->commitFailing());
+}
+
+std::string Session::saveProblem() const {
+  if (!notSaved_.empty()) return notSaved_;
+  if (store_ && store_->commitFailing()) return "the save could not be written: " + store_->commitError();
+  if (lostChanges_) return "changes of this session could not be written to the save";
+  return {};
 }
 
 }  // namespace app

@@ -41,8 +41,15 @@ class Session {
   // Commits the store, then starts again as a new process would: statics at their start
   // values, time at zero, the start scene loaded anew.
   void restart();
-  // Commits what is pending; the store's file is then complete.
+  // Commits what is pending; the store's file is then complete, unless saveFailed().
   void shutdown();
+  // Whether something of this session did not reach the save file: the latest commit failed,
+  // or the save cannot be written at all and the session is played in memory. saveProblem()
+  // says why, for the screen; the log has said it already.
+  bool saveFailed() const;
+  std::string saveProblem() const;
+  // The exit code of a run whose save failed.
+  static constexpr int kSaveFailed = 4;
 
   // The world and its services exist from start() on; a restart replaces them.
   vg::World& world() { return requireStarted(world_); }
@@ -75,6 +82,8 @@ class Session {
   // Starts one commit interval in, so the first changes are committed at the first frame.
   vg::KeyValueStore::Clock::time_point storeClock_{vg::KeyValueStore::kCommitInterval};
   std::uint64_t retiredCommits_ = 0;
+  std::string notSaved_;  // why the save is played in memory
+  bool lostChanges_ = false;  // the commit before a restart failed
 };
 
 }  // namespace app

@@ -14,6 +14,9 @@ void installStopSignals() {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
+  // Output piped into a program that stops reading (head) must not end the game before its
+  // save: a write to a closed pipe fails instead, and the game goes on.
+  signal(SIGPIPE, SIG_IGN);
 }
 
 bool stopRequested() { return gStop != 0; }
