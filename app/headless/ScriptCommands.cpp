@@ -70,6 +70,8 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
        [](R& r, C c) { r.expectVector(c); }},
       {"expect scale PATH X Y Z [TOLERANCE]", "the object's own scale (local, as the scene writes it)",
        [](R& r, C c) { r.expectVector(c); }},
+      {"expect rect PATH LEFT TOP RIGHT BOTTOM [TOLERANCE]",
+       "a shown widget's rectangle on the screen in pixels, from the top left", [](R& r, C c) { r.expectRect(c); }},
       {"expect active|inactive PATH", "shown in the hierarchy, or not",
        [](R& r, C c) {
          const bool active = r.object(c.words[2]).activeInHierarchy();

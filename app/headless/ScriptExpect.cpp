@@ -1,5 +1,6 @@
 // The runner's commands that read and set what the game holds: fields through the
 // reflection, the render settings, named values, the save and the audio.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "app/headless/ScriptRunner.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/audio/AudioSource.h"
+#include "game/platform/ui/WidgetLayout.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleController.h"
 
@@ -152,6 +154,25 @@ void ScriptRunner::expectVector(const ScriptCommand& c) {
   failIf(!(near(actual.x, expected.x) && near(actual.y, expected.y) && near(actual.z, expected.z)),
          "the " + what + " of \"" + w[2] + "\" is (" + numberText(actual.x) + ", " + numberText(actual.y) + ", " +
              numberText(actual.z) + "), expected (" + w[3] + ", " + w[4] + ", " + w[5] + ")");
+}
+
+void ScriptRunner::expectRect(const ScriptCommand& c) {
+  const auto& w = c.words;
+  const vg::GameObject& o = object(w[2]);
+  const auto& screen = session_.options();
+  // Laid out as the window lays it out, on a screen of the session's size.
+  const auto items = vg::layoutWidgets(session_.world(), static_cast<float>(screen.screenWidth),
+                                       static_cast<float>(screen.screenHeight));
+  const auto it = std::find_if(items.begin(), items.end(), [&](const vg::WidgetItem& i) { return i.object == &o; });
+  failIf(it == items.end(), "\"" + w[2] + "\" is not laid out on the screen (not shown, or no widget of its own)");
+  const vg::PixelRect& r = it->rect;
+  const float tolerance = w.size() == 8 ? std::stof(w[7]) : 0.5f;
+  const float actual[] = {r.left, r.top, r.right, r.bottom};
+  bool same = true;
+  for (int i = 0; i < 4; ++i) same = same && std::fabs(actual[i] - std::stof(w[3 + i])) <= tolerance;
+  failIf(!same, "the rectangle of \"" + w[2] + "\" is (" + numberText(r.left) + ", " + numberText(r.top) + ", " +
+                    numberText(r.right) + ", " + numberText(r.bottom) + "), expected (" + w[3] + ", " + w[4] + ", " +
+                    w[5] + ", " + w[6] + ")");
 }
 
 void ScriptRunner::expectStore(const ScriptCommand& c) {

@@ -59,6 +59,7 @@ class ScriptRunner {
   void dump(const std::string& path);
   void expectNumber(const ScriptCommand& c);
   void expectVector(const ScriptCommand& c);
+  void expectRect(const ScriptCommand& c);
   void expectField(const ScriptCommand& c);
   void expectRender(const ScriptCommand& c);
   void expectStore(const ScriptCommand& c);

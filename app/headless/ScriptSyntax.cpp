@@ -104,6 +104,7 @@ const WordKind kWordKinds[] = {
     {"PATH", anyWord}, {"NAME", anyWord}, {"TEXT", anyWord}, {"ENTRY", anyWord}, {"TAG", anyWord},
     {"COMPONENT", anyWord}, {"ARG", anyWord}, {"CLIP", anyWord}, {"VALUE", anyWord},
     {"NUMBER", number}, {"X", number}, {"Y", number}, {"Z", number}, {"TOLERANCE", number},
+    {"LEFT", number}, {"TOP", number}, {"RIGHT", number}, {"BOTTOM", number},
     {"N", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
        long v;
        return isInt(w, &v) && v >= 0 ? "" : "-";

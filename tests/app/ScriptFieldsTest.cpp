@@ -41,6 +41,13 @@ objects:
     components:
       - {type: RectTransform, sizeDelta: [100, 30]}
       - {type: Text, text: "Bom dia"}
+  - name: Tela
+    components: [{type: Canvas}]
+    children:
+      - name: Aviso
+        components:
+          - {type: RectTransform, anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], sizeDelta: [200, 50]}
+          - {type: Text, text: "Aviso"}
   - name: GPS
     components:
       - type: GPS
@@ -152,6 +159,9 @@ TEST_F(ScriptFields, FaultsNameTheFieldAndWhy) {
       {"expect render nevoa == 1\n", app::ScriptRunner::kExpectationFailed, "there is no field \"nevoa\""},
       {"enable Carro Nada\n", app::ScriptRunner::kExpectationFailed, "\"Carro\" has no Nada component"},
       {"expect layer Carro > 8\n", app::ScriptRunner::kExpectationFailed, "the layer of \"Carro\" is 8, expected > 8"},
+      {"expect rect Placa 0 0 100 30\n", app::ScriptRunner::kExpectationFailed, "\"Placa\" is not laid out on the screen"},
+      {"expect rect Tela/Aviso 0 0 200 60\n", app::ScriptRunner::kExpectationFailed,
+       "the rectangle of \"Tela/Aviso\" is (0, 0, 200, 50), expected (0, 0, 200, 60)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(run(c.script), c.code) << c.script << out.str();

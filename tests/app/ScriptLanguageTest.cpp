@@ -40,6 +40,7 @@ TEST(ScriptLanguage, TheReadmeListsExactlyTheTable) {
 TEST(ScriptLanguage, EveryFormReadsBackAsItsOwnRow) {
   const std::map<std::string, std::string> sample = {
       {"N", "1"}, {"SECONDS", "1"}, {"NUMBER", "1"}, {"X", "1"}, {"Y", "2"}, {"Z", "3"}, {"TOLERANCE", "0.5"},
+      {"LEFT", "1"}, {"TOP", "2"}, {"RIGHT", "3"}, {"BOTTOM", "4"},
       {"WHOLE", "4"}, {"OP", "=="}, {"KEY", "e"}, {"STATIC", "Carro1Float"}, {"Class.Field", "Text.text"},
       {"Class.Operation", "AudioSource.Play"}, {"POINTS", "1 2 3"}};
   for (const app::CommandRow& row : app::scriptCommands()) {
