@@ -12,9 +12,7 @@ class AtivarGPS : public vg::Component {
  public:
   vg::ObjectRef player;
   vg::Ref<GPS> gps;
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, player, gps);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, player, gps); }
   static void operations(vg::Operations<AtivarGPS>& ops);
   void LigarGPS(vg::GameObject* destination);
   // From a scene binding: the destination by its path.

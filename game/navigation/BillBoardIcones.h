@@ -11,9 +11,7 @@ class BillBoardIcones : public vg::Component {
  public:
   std::vector<vg::ObjectRef> icones;
   vg::ObjectRef cameraMinimapa;
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, icones, cameraMinimapa);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, icones, cameraMinimapa); }
   void update() override;
 };
 

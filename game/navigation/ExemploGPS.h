@@ -13,9 +13,7 @@ class ExemploGPS : public vg::Component {
   vg::ObjectRef destino;
   vg::Ref<GPS> gps;
   static constexpr float kDelay = 2;
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, origem, destino, gps);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, origem, destino, gps); }
   static void operations(vg::Operations<ExemploGPS>& ops);
   void onEnable() override;
   void LoadGPS();

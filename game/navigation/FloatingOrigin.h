@@ -12,9 +12,7 @@ class FloatingOrigin : public vg::Component {
  public:
   std::vector<vg::ObjectRef> objects;
   float threshold = 5;
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, objects, threshold);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, objects, threshold); }
   void fixedUpdate() override;
 };
 

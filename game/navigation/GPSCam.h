@@ -11,9 +11,7 @@ class GPSCam : public vg::Component {
  public:
   vg::ObjectRef CamGPS;
   float SensibilidadeRegulagemCamera = 100;  // world units per second
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, CamGPS, SensibilidadeRegulagemCamera);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, CamGPS, SensibilidadeRegulagemCamera); }
   static void operations(vg::Operations<GPSCam>& ops);
   void GPSLeft() { move({-1, 0, 0}); }
   void GPSRight() { move({1, 0, 0}); }

@@ -13,9 +13,7 @@ class ActivateButtonCharacter : public vg::Component {
   vg::ObjectRef Botao;
   bool ToDentro = false;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, EntrarVeiculo, Botao, ToDentro);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, EntrarVeiculo, Botao, ToDentro); }
   void onTriggerEnter(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;
 

@@ -12,9 +12,7 @@ class AjustePositionEnter : public vg::Component {
   vg::Ref<vg::RectTransform> EntrarSair;
   vg::Ref<vg::Button> PosLadoEsq, PosLadoDir;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, EntrarSair, PosLadoEsq, PosLadoDir);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, EntrarSair, PosLadoEsq, PosLadoDir); }
   static void operations(vg::Operations<AjustePositionEnter>& ops) {
     ops("MudaPosicao", &AjustePositionEnter::MudaPosicao);
     ops("VoltaPosOriginal", &AjustePositionEnter::VoltaPosOriginal);

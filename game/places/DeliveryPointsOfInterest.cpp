@@ -74,15 +74,9 @@ constexpr std::array kDeliveryRules = {
     MemberRule{"TrigBombeiro", K::Prompt, Off, On},
 };
 
-// In the order a job's end switches them.
-
 }  // namespace
 
 DeliveryPointsOfInterest::DeliveryPointsOfInterest() : PointsOfInterest(kDeliveryRules.size()) {}
 std::span<const MemberRule> DeliveryPointsOfInterest::rules() const { return kDeliveryRules; }
-void DeliveryPointsOfInterest::operations(vg::Operations<DeliveryPointsOfInterest>& ops) {
-  ops("SwitchOff", &DeliveryPointsOfInterest::SwitchOff);
-  ops("SwitchOn", &DeliveryPointsOfInterest::SwitchOn);
-}
 
 }  // namespace game

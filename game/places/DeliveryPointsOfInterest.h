@@ -9,7 +9,7 @@ class DeliveryPointsOfInterest : public PointsOfInterest {
   VG_COMPONENT(DeliveryPointsOfInterest)
  public:
   DeliveryPointsOfInterest();
-  static void operations(vg::Operations<DeliveryPointsOfInterest>& ops);
+  static void operations(vg::Operations<DeliveryPointsOfInterest>& ops) { switchOperations(ops); }
   std::span<const MemberRule> rules() const override;
 };
 

@@ -8,6 +8,7 @@ namespace {
 using K = MemberKind;
 constexpr Switch Off = Switch::Off, On = Switch::On, Leave = Switch::Leave;
 
+// In the order a job's end switches them.
 constexpr std::array kJobRules = {
     // The free-play HUD; the GPS display and the pause button stay available while working.
     MemberRule{"DesativaGPS", K::Object, Leave, On},
@@ -55,9 +56,5 @@ constexpr std::array kJobRules = {
 
 JobPointsOfInterest::JobPointsOfInterest() : PointsOfInterest(kJobRules.size()) {}
 std::span<const MemberRule> JobPointsOfInterest::rules() const { return kJobRules; }
-void JobPointsOfInterest::operations(vg::Operations<JobPointsOfInterest>& ops) {
-  ops("SwitchOff", &JobPointsOfInterest::SwitchOff);
-  ops("SwitchOn", &JobPointsOfInterest::SwitchOn);
-}
 
 }  // namespace game

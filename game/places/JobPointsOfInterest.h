@@ -9,7 +9,7 @@ class JobPointsOfInterest : public PointsOfInterest {
   VG_COMPONENT(JobPointsOfInterest)
  public:
   JobPointsOfInterest();
-  static void operations(vg::Operations<JobPointsOfInterest>& ops);
+  static void operations(vg::Operations<JobPointsOfInterest>& ops) { switchOperations(ops); }
   std::span<const MemberRule> rules() const override;
 };
 

@@ -12,9 +12,7 @@ class OffCanvasAnim : public vg::Component {
   bool ToDentro = false;
   vg::Ref<vg::Animator> Anim;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, ToDentro, Anim);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, ToDentro, Anim); }
   void update() override;
   void onTriggerEnter(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;

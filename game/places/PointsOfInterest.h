@@ -51,6 +51,12 @@ class PointsOfInterest : public vg::Component {
   void SwitchOn() { apply(&MemberRule::atEnd); }
 
   virtual std::span<const MemberRule> rules() const = 0;
+  // The two operations every set offers its buttons and scripts.
+  template <class Set>
+  static void switchOperations(vg::Operations<Set>& ops) {
+    ops.add("SwitchOff", [](Set& set) { set.SwitchOff(); });
+    ops.add("SwitchOn", [](Set& set) { set.SwitchOn(); });
+  }
   // A member by its field name, for the owners' own steps and for checks.
   const MemberRef* member(std::string_view field) const;
   bool isOn(std::size_t i) const;

@@ -13,9 +13,7 @@ class ProximityPrompt : public vg::Component {
   bool ToDentro = false;
   vg::ObjectRef Canvas1;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, ToDentro, Canvas1);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, ToDentro, Canvas1); }
   void update() override;
 };
 

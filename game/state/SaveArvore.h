@@ -14,9 +14,7 @@ class SaveArvore : public vg::Component {
   vg::Ref<vg::Button> DesativaArvore;
   bool PodeAtivar = false;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, Arvore, AtivaArvore, DesativaArvore, PodeAtivar);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, Arvore, AtivaArvore, DesativaArvore, PodeAtivar); }
   static void operations(vg::Operations<SaveArvore>& ops) {
     ops("ArvoreAtiva", &SaveArvore::ArvoreAtiva);
     ops("ArvoreDesativa", &SaveArvore::ArvoreDesativa);

@@ -13,9 +13,7 @@ class SaveObjs : public vg::Component {
   std::string idUnica;  // the key prefix: entries idUnica0, idUnica1, …
   std::vector<vg::ObjectRef> objs;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, idUnica, objs);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, idUnica, objs); }
   static void operations(vg::Operations<SaveObjs>& ops) {
     ops("Load", &SaveObjs::Load);
     ops("Save", &SaveObjs::Save);

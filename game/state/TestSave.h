@@ -13,9 +13,7 @@ class TestSave : public vg::Component {
   std::vector<vg::ObjectRef> Objs;
   int activeObjectIndex = 0;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, Objs, activeObjectIndex);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, Objs, activeObjectIndex); }
   static void operations(vg::Operations<TestSave>& ops) {
     ops("SetActiveGameObject", &TestSave::SetActiveGameObject);
     ops("SaveActiveGameObjectState", &TestSave::SaveActiveGameObjectState);

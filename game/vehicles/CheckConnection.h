@@ -13,9 +13,7 @@ class CheckConnection : public vg::Component {
   bool NotConected = false;
   vg::ObjectRef Botoes;  // the button group shown only online
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, Conected, NotConected, Botoes);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, Conected, NotConected, Botoes); }
   void update() override;
 };
 

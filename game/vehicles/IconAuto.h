@@ -13,9 +13,7 @@ class IconAuto : public vg::Component {
   vg::ObjectRef Colisor;
   vg::Ref<OffCanvas> Trigger;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, Icone, Colisor, Trigger);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, Icone, Colisor, Trigger); }
   static void operations(vg::Operations<IconAuto>& ops) { ops("Ativa", &IconAuto::Ativa); }
   void onTriggerEnter(vg::Collider& other) override;
 

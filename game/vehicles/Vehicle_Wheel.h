@@ -15,9 +15,7 @@ class Vehicle_Wheel : public vg::Component {
   vg::Ref<vg::Material> Roda;
   bool ToDentro = false;
 
-  void fields(vg::FieldVisitor& v) override {
-    VG_FIELDS(v, RodaSuja, Roda, ToDentro);
-  }
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, RodaSuja, Roda, ToDentro); }
   void onTriggerEnter(vg::Collider& other) override;
 };
 

@@ -15,9 +15,7 @@ class AudioSource : public Component {
   bool playOnAwake = false;
   float volume = 1;
 
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, clip, loop, playOnAwake, volume);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, clip, loop, playOnAwake, volume); }
   static void operations(Operations<AudioSource>& ops) {
     ops("Play", &AudioSource::play);
     ops("Pause", &AudioSource::pause);

@@ -14,9 +14,7 @@ class Character : public Component {
   float turnSpeed = 360;   // degrees per second
   bool usePlayerInput = true;
 
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, walkSpeed, turnSpeed, usePlayerInput);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, walkSpeed, turnSpeed, usePlayerInput); }
   void update() override;
 
   void walkTo(Vec3 point, float arriveRadius = 0.3f);

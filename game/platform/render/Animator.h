@@ -12,9 +12,7 @@ class Animator : public Component {
  public:
   std::string clip;
   float speed = 1;
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, clip, speed);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, clip, speed); }
 };
 
 }  // namespace vg

@@ -20,9 +20,7 @@ class Material : public Component {
   std::string shader = "Standard";
   std::string mainTexture;
   Color color{1, 1, 1, 1};
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, shader, mainTexture, color);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, shader, mainTexture, color); }
   void awake() override;
 };
 

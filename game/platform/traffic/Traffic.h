@@ -36,9 +36,7 @@ class TrafficCar : public Component {
   Vec3 position{};
   Vec3 heading{0, 0, 1};
   bool posed = false;  // its rotation has been set
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, from, to, travelled, speed);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, from, to, travelled, speed); }
 };
 
 class TrafficManager : public Component {

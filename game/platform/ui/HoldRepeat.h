@@ -14,9 +14,7 @@ class HoldRepeat : public Component {
  public:
   std::string key;
   Event onHeld;
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, key, onHeld);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, key, onHeld); }
   void update() override {
     if (input().virtualKey(key)) onHeld.invoke();
   }

@@ -15,9 +15,7 @@ class VirtualJoystick : public Component {
  public:
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, horizontalAxis, verticalAxis);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, horizontalAxis, verticalAxis); }
 
   // The stick pushed by `offset` (+x right, +y up; 1 is the rim), kept within the rim.
   void hold(Vec2 offset) {

@@ -32,9 +32,7 @@ class Button : public Component {
  public:
   bool interactable = true;
   Event onClick;
-  void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, interactable, onClick);
-  }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, interactable, onClick); }
   // What a press does: nothing unless the button is live and interactable. Returns whether
   // it was pressed.
   bool press();
