@@ -12,10 +12,7 @@ class OffCanvasComVelocidade : public ProximityPrompt {
  public:
   vg::Ref<vg::VehicleController> Onibus;  // the vehicle whose speed counts
 
-  void fields(vg::FieldVisitor& v) override {
-    ProximityPrompt::fields(v);
-    v.field("Onibus", Onibus);
-  }
+  void fields(vg::FieldVisitor& v) override { ProximityPrompt::fields(v); VG_FIELDS(v, Onibus); }
   void onTriggerStay(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;
 };

@@ -11,10 +11,7 @@ class OffCanvasOficina : public ProximityPrompt {
  public:
   vg::Ref<vg::VehicleCamera> CameraVeiculo;
 
-  void fields(vg::FieldVisitor& v) override {
-    ProximityPrompt::fields(v);
-    v.field("CameraVeiculo", CameraVeiculo);
-  }
+  void fields(vg::FieldVisitor& v) override { ProximityPrompt::fields(v); VG_FIELDS(v, CameraVeiculo); }
   void update() override;
   void onTriggerEnter(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;

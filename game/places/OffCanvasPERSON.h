@@ -11,10 +11,7 @@ class OffCanvasPERSON : public ProximityPrompt {
  public:
   vg::Ref<vg::AudioSource> AudioComercio;
 
-  void fields(vg::FieldVisitor& v) override {
-    ProximityPrompt::fields(v);
-    v.field("AudioComercio", AudioComercio);
-  }
+  void fields(vg::FieldVisitor& v) override { ProximityPrompt::fields(v); VG_FIELDS(v, AudioComercio); }
   void onTriggerEnter(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;
 };
