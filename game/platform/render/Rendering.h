@@ -20,8 +20,10 @@ class Material : public Component {
   std::string shader = "Standard";
   std::string mainTexture;
   Color color{1, 1, 1, 1};
+  float metallic = 0;    // 0 … 1
+  float smoothness = 0;  // 0 … 1, the gloss
   void fields(FieldVisitor& v) override {
-    VG_FIELDS(v, shader, mainTexture, color);
+    VG_FIELDS(v, shader, mainTexture, color, metallic, smoothness);
   }
   void awake() override;
 };
