@@ -4,6 +4,7 @@
 #include "game/navigation/NavigationClasses.h"
 #include "game/places/PlacesClasses.h"
 #include "game/platform/PlatformClasses.h"
+#include "game/shops/ShopsClasses.h"
 #include "game/state/StateClasses.h"
 #include "game/vehicles/VehiclesClasses.h"
 
@@ -16,6 +17,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerPlacesClasses(registry);
   registerNavigationClasses(registry);
   registerAdsClasses(registry);
+  registerShopsClasses(registry);
 }
 
 }  // namespace game

@@ -141,6 +141,12 @@ void ScriptRunner::key(const ScriptCommand& c) {
   }
 }
 
+void ScriptRunner::answerGallery(const std::optional<std::string>& file) {
+  // Only a pick the game asked for can be answered, as only an open chooser can be.
+  if (!session_.services().gallery.answer(file))
+    throw ScriptFailure{kExpectationFailed, "no gallery pick is pending"};
+}
+
 void ScriptRunner::press(const std::string& path) {
   // Only where a player's click on a screen of the session's size could press it.
   auto* b = object(path).getComponent<vg::Button>();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ class ScriptRunner {
   // The one place a script presses a button: what a player's click could not reach is
   // refused here, with the reason.
   void press(const std::string& path);
+  void answerGallery(const std::optional<std::string>& file);
   void drive(const ScriptCommand& c);
   void walk(const ScriptCommand& c);
   void call(const ScriptCommand& c);

@@ -102,7 +102,7 @@ std::string dotted(const std::string& w) {
 
 const WordKind kWordKinds[] = {
     {"PATH", anyWord}, {"NAME", anyWord}, {"TEXT", anyWord}, {"ENTRY", anyWord}, {"TAG", anyWord},
-    {"COMPONENT", anyWord}, {"ARG", anyWord}, {"CLIP", anyWord}, {"VALUE", anyWord},
+    {"COMPONENT", anyWord}, {"ARG", anyWord}, {"CLIP", anyWord}, {"VALUE", anyWord}, {"FILE", anyWord},
     {"NUMBER", number}, {"X", number}, {"Y", number}, {"Z", number}, {"TOLERANCE", number},
     {"LEFT", number}, {"TOP", number}, {"RIGHT", number}, {"BOTTOM", number},
     {"N", [](const std::string& w, const vg::ClassRegistry&) -> std::string {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine services a component reaches through its world: time, input, log, the store,
-// culture, random numbers, reachability and the application.
+// culture, random numbers, reachability, the application, the gallery and the textures
+// made at run time.
 #include "game/platform/Application.h"
 #include "game/platform/Culture.h"
 #include "game/platform/Input.h"
@@ -9,6 +10,8 @@
 #include "game/platform/Random.h"
 #include "game/platform/Store.h"
 #include "game/platform/Time.h"
+#include "game/platform/gallery/GalleryPicker.h"
+#include "game/platform/gallery/RuntimeTextures.h"
 #include "game/platform/render/Rendering.h"
 
 namespace vg {
@@ -24,6 +27,8 @@ struct Services {
   Random random;
   Application app;
   RenderSettings render;
+  GalleryPicker gallery;
+  RuntimeTextures textures;
 };
 
 }  // namespace vg

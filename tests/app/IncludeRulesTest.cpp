@@ -56,6 +56,7 @@ TEST(IncludeRules, NoSourceOfTheGameOrEngineIncludesAThirdPartyLibraryButTheTwoD
   const std::vector<std::pair<fs::path, std::regex>> doors{
       {kRoot / "game/platform/store/SqliteBackend.cpp", std::regex(R"(#include\s+[<"]sqlite3\.h[>"])")},
       {kRoot / "game/platform/scene/SceneLoader.cpp", std::regex(R"(#include\s+[<"]yaml-cpp/yaml\.h[>"])")},
+      {kRoot / "game/platform/gallery/ImageFile.cpp", std::regex(R"(#include\s+[<"]stb_image(_resize)?\.h[>"])")},
   };
   std::vector<fs::path> doorFiles;
   for (const auto& [file, library] : doors) {

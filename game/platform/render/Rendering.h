@@ -20,7 +20,9 @@ class Material : public Component {
   std::string shader = "Standard";
   std::string mainTexture;
   Color color{1, 1, 1, 1};
-  void fields(FieldVisitor& v) override { VG_FIELDS(v, shader, mainTexture, color); }
+  float metallic = 0;    // 0 … 1
+  float smoothness = 0;  // 0 … 1, the gloss
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, shader, mainTexture, color, metallic, smoothness); }
   void awake() override;
 };
 

@@ -1,0 +1,6 @@
+#pragma once
+#include "game/platform/Reflection.h"
+
+namespace game {
+void registerShopsClasses(vg::ClassRegistry& registry);
+}
