@@ -16,6 +16,7 @@ class OffCanvasPERSON : public ProximityPrompt {
     v.field("AudioComercio", AudioComercio);
   }
   void onTriggerEnter(vg::Collider& other) override;
+  void onTriggerStay(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;
 };
 
