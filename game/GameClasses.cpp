@@ -1,6 +1,7 @@
 #include "game/GameClasses.h"
 
 #include "game/ads/AdsClasses.h"
+#include "game/jobs/JobsClasses.h"
 #include "game/navigation/NavigationClasses.h"
 #include "game/places/PlacesClasses.h"
 #include "game/platform/PlatformClasses.h"
@@ -17,6 +18,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerPlacesClasses(registry);
   registerNavigationClasses(registry);
   registerAdsClasses(registry);
+  registerJobsClasses(registry);
   registerShopsClasses(registry);
 }
 

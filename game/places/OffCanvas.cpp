@@ -13,4 +13,8 @@ void OffCanvas::onTriggerExit(vg::Collider& other) {
   if (other.gameObject().compareTag("Player")) ToDentro = false;
 }
 
+void OffCanvas::onTriggerStay(vg::Collider& other) {
+  if (other.gameObject().compareTag("Player")) stillInside();
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@ class OffCanvas : public ProximityPrompt {
   VG_COMPONENT(OffCanvas)
  public:
   void onTriggerEnter(vg::Collider& other) override;
+  void onTriggerStay(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;
 };
 

@@ -15,4 +15,8 @@ void OffCanvasPERSON::onTriggerExit(vg::Collider& other) {
   if (other.gameObject().compareTag("Personagem")) ToDentro = false;
 }
 
+void OffCanvasPERSON::onTriggerStay(vg::Collider& other) {
+  if (other.gameObject().compareTag("Personagem")) stillInside();
+}
+
 }  // namespace game

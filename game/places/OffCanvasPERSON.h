@@ -13,6 +13,7 @@ class OffCanvasPERSON : public ProximityPrompt {
 
   void fields(vg::FieldVisitor& v) override { ProximityPrompt::fields(v); VG_FIELDS(v, AudioComercio); }
   void onTriggerEnter(vg::Collider& other) override;
+  void onTriggerStay(vg::Collider& other) override;
   void onTriggerExit(vg::Collider& other) override;
 };
 

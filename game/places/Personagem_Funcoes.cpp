@@ -38,12 +38,21 @@ void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
   // A menu may still lack some of its buttons.
   for (std::size_t i = 0; i < food::kButtons.size(); ++i) v.field(food::kButtons[i].field, foodButtons[i], vg::Optional);
   VG_FIELDS(v, Cam, StartStop, IconePostoCombustivel2, IconePostoCombustivel3);
-  // Optional until the job posts stand in the city.
-  v.field("DesejaEntrarMotorista", DesejaEntrarMotorista, vg::Optional);
-  v.field("DesejaEntrarViatura", DesejaEntrarViatura, vg::Optional);
-  v.field("DesejaEntrarCaminhao", DesejaEntrarCaminhao, vg::Optional);
-  v.field("DesejaEntrarAmbulancia", DesejaEntrarAmbulancia, vg::Optional);
-  v.field("DesejaEntrarBombeiro", DesejaEntrarBombeiro, vg::Optional);
+  // The jobs: a hub may stand in a scene without them (a sign-up then says what it lacks).
+  auto optional = [&v](const char* name, auto& field) { v.field(name, field, vg::Optional); };
+  optional("Buzina", Buzina);
+  optional("Traffic", Traffic);
+  optional("QuintorGPS", QuintorGPS);
+  optional("Ativador", Ativador);
+  optional("PontosEmprego", PontosEmprego);
+  optional("MostradorPassageiros", MostradorPassageiros);
+  optional("Acelerador", Acelerador);
+  optional("Freio", Freio);
+  optional("SetaEsquerda", SetaEsquerda);
+  optional("SetaDireita", SetaDireita);
+  optional("Volante", Volante);
+  for (std::size_t i = 0; i < jobs::kJobs.size(); ++i) optional(jobs::kJobs[i].button, signUpButtons[i]);
+  rows::declare(v, jobs::kJobs, jobs, jobs::kRoles, vg::Optional);
 }
 
 void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
@@ -53,11 +62,10 @@ void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
   for (std::size_t i = 0; i < kPlaces.size(); ++i)
     if (rows::holder(kPlaces, i, &hub::PlaceRow::closer) == i) ops.add(kPlaces[i].closer, [i](P& hub) { hub.close(i); });
   ops("IniciaAutoEscol", &P::IniciaAutoEscol);
-  ops("AbreEmpregoMotorista", &P::AbreEmpregoMotorista);
-  ops("AbreEmpregoViatura", &P::AbreEmpregoViatura);
-  ops("AbreEmpregoCaminhao", &P::AbreEmpregoCaminhao);
-  ops("AbreEmpregoAmbulancia", &P::AbreEmpregoAmbulancia);
-  ops("AbreEmpregoBombeiro", &P::AbreEmpregoBombeiro);
+  for (std::size_t i = 0; i < jobs::kJobs.size(); ++i) {
+    ops.add(jobs::kJobs[i].opener, [i](P& hub) { hub.AbreEmprego(i); });
+    ops.add(jobs::kJobs[i].sequence, [i](P& hub) { return hub.AvisoEmprego(i); });
+  }
   for (std::size_t item = 0; item < food::kItems.size(); ++item)
     ops.add(food::kItems[item], [item](P& hub) { hub.ComprarComida(item); });
 }
@@ -68,11 +76,8 @@ void Personagem_Funcoes::start() {
   // The places' enter buttons, in the table's order; the scene binds the rest itself.
   for (std::size_t i = 0; i < kPlaces.size(); ++i)
     if (kPlaces[i].hubBindsEnter) vg::bindClick(ref(i, hub::kEnter), *this, [i](P& hub) { hub.open(i); });
-  vg::bindClick(DesejaEntrarMotorista, *this, &P::AbreEmpregoMotorista);
-  vg::bindClick(DesejaEntrarViatura, *this, &P::AbreEmpregoViatura);
-  vg::bindClick(DesejaEntrarCaminhao, *this, &P::AbreEmpregoCaminhao);
-  vg::bindClick(DesejaEntrarAmbulancia, *this, &P::AbreEmpregoAmbulancia);
-  vg::bindClick(DesejaEntrarBombeiro, *this, &P::AbreEmpregoBombeiro);
+  for (std::size_t i = 0; i < jobs::kJobs.size(); ++i)
+    vg::bindClick(signUpButtons[i], *this, [i](P& hub) { hub.AbreEmprego(i); });
   for (std::size_t i = 0; i < food::kButtons.size(); ++i) {
     const std::size_t item = food::kButtons[i].item;
     vg::bindClick(foodButtons[i], *this, [item](P& hub) { hub.ComprarComida(item); });
@@ -166,6 +171,90 @@ void Personagem_Funcoes::IniciaAutoEscol() {
   Music->setEnabled(false);
   Cam->anchoredPosition = kCamDuringRun;
   StartStop->anchoredPosition = kStartStopDuringRun;
+}
+
+const char* Personagem_Funcoes::missingForJob(std::size_t i) {
+  const jobs::JobRow& row = jobs::kJobs.at(i);
+  if (const char* name = rows::missing(jobs::kJobs, jobs, i, jobs::kRoles)) return name;
+  const std::pair<const char*, bool> shared[] = {
+      {"Buzina", !row.horn || Buzina}, {"Traffic", bool(Traffic)}, {"QuintorGPS", bool(QuintorGPS)},
+      {"Ativador", bool(Ativador)}, {"PontosEmprego", bool(PontosEmprego)},
+      {"MostradorPassageiros", !row.showsPassengers || MostradorPassageiros},
+      {"Acelerador", !row.hidesPedals || Acelerador}, {"Freio", !row.hidesPedals || Freio},
+      {"SetaEsquerda", !row.hidesPedals || SetaEsquerda}, {"SetaDireita", !row.hidesPedals || SetaDireita},
+      {"Volante", !row.hidesPedals || Volante}};
+  for (const auto& [name, set] : shared)
+    if (!set) return name;
+  return nullptr;
+}
+
+void Personagem_Funcoes::AbreEmprego(std::size_t i) {
+  const jobs::JobRow& row = jobs::kJobs.at(i);
+  // A job is signed up for whole or not at all.
+  if (const char* lacking = missingForJob(i)) {
+    log().error("Personagem_Funcoes on " + gameObject().path() + ": " + row.opener + " needs " + lacking +
+                ", which the scene does not set");
+    return;
+  }
+  vg::GameObject& root = *job(i, jobs::kRoot);
+  // 1. Traffic gathers around the job vehicle; a scene without traffic still signs up.
+  if (auto* manager = world().findObjectOfType<vg::TrafficManager>(true)) {
+    if (manager->isActiveAndEnabled()) manager->setCameraTarget(&root);
+  } else {
+    log().error("Personagem_Funcoes on " + gameObject().path() + ": the scene has no traffic manager to follow the " +
+                row.vehicle);
+  }
+  // 2. The bus counts its passengers.
+  if (row.showsPassengers) show(MostradorPassageiros, true);
+  // 3, 4. The GPS follows the job vehicle; the job's targets are offered.
+  QuintorGPS->playerReal = job(i, jobs::kRoot);
+  QuintorGPS->playerIcone = job(i, jobs::kVehicleIcon);
+  Ativador->player = job(i, jobs::kRoot);
+  show(job(i, jobs::kMenu), true);
+  // 5, 6. The big vehicles drive on the keys alone, and sound their own horn.
+  if (row.hidesPedals) {
+    show(Acelerador, false);
+    show(Freio, false);
+    for (auto* image : {&SetaEsquerda, &SetaDireita, &Volante}) (*image)->setEnabled(false);
+  }
+  if (row.horn) Buzina->clip = job(i, jobs::kHorn);
+  // 7. The job vehicle at its base.
+  show(job(i, jobs::kVehicle), true);
+  root.transform().setLocalPosition(job(i, jobs::kBase));
+  root.transform().setLocalRotation(vg::Quat::axisAngle({0, 1, 0}, row.yaw));
+  // 8, 9. The end-of-job point waits; its prompt stays hidden until the vehicle drives in.
+  show(job(i, jobs::kSecondNotice), false);
+  show(job(i, jobs::kEndIcon), true);
+  OffCanvas& end = *job(i, jobs::kEndTrigger);
+  end.setEnabled(true);
+  if (row.clearsEndFlag) end.ToDentro = false;
+  // 10, 11. Warning lights and the job's HUD.
+  if (row.lights) show(job(i, jobs::kLights), true);
+  show(job(i, jobs::kHud), true);
+  // 12, 13. The own car parked out of the way; the job post closes.
+  show(Carro, false);
+  Carro->transform().setLocalPosition(job(i, jobs::kParking));
+  show(job(i, jobs::kPostCanvas), false);
+  show(job(i, jobs::kPostIcon), false);
+  job(i, jobs::kPostTrigger)->setEnabled(false);
+  // 14 to 17. The camera behind the job vehicle, the notice, the traffic keeps clear of it.
+  Cameras->mode = "ThirdPerson";
+  startSequence(row.sequence);
+  Traffic->player = job(i, jobs::kRoot);
+  Cameras->distance = row.cameraDistance;
+  // 18. A trailer stays behind with the own car.
+  JointCarreta->connectedBody = vg::ObjectRef(&Empty->gameObject());
+  // 19, 20. The camera and engine buttons move up; the job set goes.
+  Cam->anchoredPosition = kCamDuringRun;
+  StartStop->anchoredPosition = kStartStopDuringRun;
+  PontosEmprego->SwitchOff();
+}
+
+vg::Sequence Personagem_Funcoes::AvisoEmprego(std::size_t i) {
+  vg::ObjectRef notice = job(i, jobs::kNotice);
+  show(notice, true);
+  co_await vg::Wait(kNoticeSeconds);
+  show(notice, false);
 }
 
 }  // namespace game

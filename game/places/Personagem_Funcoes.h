@@ -10,11 +10,17 @@
 #include <cstddef>
 #include <utility>
 
+#include "game/jobs/JobRows.h"
+#include "game/navigation/AtivarGPS.h"
+#include "game/navigation/GPS.h"
 #include "game/places/FoodMenu.h"
 #include "game/places/HubPlaces.h"
+#include "game/places/JobPointsOfInterest.h"
 #include "game/places/OffCanvasPERSON.h"
 #include "game/platform/Component.h"
 #include "game/platform/Physics.h"
+#include "game/platform/audio/AudioSource.h"
+#include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 
@@ -51,9 +57,18 @@ class Personagem_Funcoes : public vg::Component {
   vg::Ref<vg::RectTransform> Cam, StartStop;
   vg::ObjectRef IconePostoCombustivel2, IconePostoCombustivel3;
 
-  // The job posts' sign-up buttons.
-  vg::Ref<vg::Button> DesejaEntrarMotorista, DesejaEntrarViatura, DesejaEntrarCaminhao, DesejaEntrarAmbulancia,
-      DesejaEntrarBombeiro;
+  // The jobs: the shared plumbing of a sign-up, and each job's own objects under the field
+  // names of its row in jobs::kJobs.
+  vg::Ref<vg::AudioSource> Buzina;
+  vg::Ref<vg::TrafficComponent> Traffic;
+  vg::Ref<GPS> QuintorGPS;
+  vg::Ref<AtivarGPS> Ativador;
+  vg::Ref<JobPointsOfInterest> PontosEmprego;  // the job set, which a sign-up switches off
+  vg::ObjectRef MostradorPassageiros;
+  vg::ObjectRef Acelerador, Freio;
+  vg::Ref<vg::Image> SetaEsquerda, SetaDireita, Volante;
+  std::array<jobs::JobRefs, jobs::kJobs.size()> jobs;
+  std::array<vg::Ref<vg::Button>, jobs::kJobs.size()> signUpButtons;  // under the names of the rows' buttons
 
   static constexpr vg::Vec2 kCamDuringRun{-59, -57};
   static constexpr vg::Vec2 kStartStopDuringRun{-59, -159};
@@ -69,12 +84,12 @@ class Personagem_Funcoes : public vg::Component {
 
   void IniciaAutoEscol();
 
-  // The job sign-ups: bound here, their steps are not built yet.
-  void AbreEmpregoMotorista() {}
-  void AbreEmpregoViatura() {}
-  void AbreEmpregoCaminhao() {}
-  void AbreEmpregoAmbulancia() {}
-  void AbreEmpregoBombeiro() {}
+  // Signs up for the job of row `job` of jobs::kJobs, as its operation (AbreEmpregoCaminhao
+  // and the others) does.
+  void AbreEmprego(std::size_t job);
+  // The sign-up notice of a job: shown for four seconds.
+  vg::Sequence AvisoEmprego(std::size_t job);
+  static constexpr float kNoticeSeconds = 4;
   // Buying an item of food::kItems: bound here, the purchase itself is not built yet.
   void ComprarComida(std::size_t /*item*/) {}
 
@@ -83,6 +98,11 @@ class Personagem_Funcoes : public vg::Component {
   T& ref(std::size_t place, const rows::Role<hub::PlaceRow, hub::PlaceRefs, T>& role) {
     return rows::ref(hub::kPlaces, places, place, role);
   }
+  template <class T>
+  T& job(std::size_t i, const rows::Role<jobs::JobRow, jobs::JobRefs, T>& role) {
+    return rows::ref(jobs::kJobs, jobs, i, role);
+  }
+  const char* missingForJob(std::size_t job);
   void apply(std::size_t place, hub::Step step);
   vg::ObjectRef& object(std::size_t place, hub::Part part);
 };

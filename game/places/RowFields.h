@@ -47,22 +47,40 @@ T& ref(const std::array<Row, N>& rows, std::array<Record, N>& records, std::size
 
 template <class Row, class Record, class T, std::size_t N>
 void declareOne(vg::FieldVisitor& v, const std::array<Row, N>& rows, std::array<Record, N>& records, std::size_t i,
-                const Role<Row, Record, T>& role) {
+                const Role<Row, Record, T>& role, vg::Need need) {
   const char* name = rows[i].*role.name;
   if (name == nullptr || holder(rows, i, role.name) != i) return;
   T& field = records[i].*role.ref;
   if constexpr (std::is_same_v<T, vg::ObjectRef> || std::is_base_of_v<vg::ComponentRefBase, T>)
-    v.field(name, field);  // every reference a row names must be set
+    v.field(name, field, need);  // every reference a row names must be set, unless the family is optional
   else
     v.field(name, field);
 }
 
-// Declares the rows' fields: row by row, and within a row in the order of the roles.
+// Declares the rows' fields: row by row, and within a row in the order of the roles. A
+// holder that may go without the family (a test scene of the hub without its jobs) declares
+// the references optional and checks them where it uses them (`missing`).
 template <class Row, class Record, std::size_t N, class... T>
 void declare(vg::FieldVisitor& v, const std::array<Row, N>& rows, std::array<Record, N>& records,
-             const std::tuple<Role<Row, Record, T>...>& roles) {
+             const std::tuple<Role<Row, Record, T>...>& roles, vg::Need need = vg::Required) {
   for (std::size_t i = 0; i < N; ++i)
-    std::apply([&](const auto&... role) { (declareOne(v, rows, records, i, role), ...); }, roles);
+    std::apply([&](const auto&... role) { (declareOne(v, rows, records, i, role, need), ...); }, roles);
+}
+
+// The name of the first reference of row i that is not set, or nullptr when all are.
+template <class Row, class Record, std::size_t N, class... T>
+const char* missing(const std::array<Row, N>& rows, std::array<Record, N>& records, std::size_t i,
+                    const std::tuple<Role<Row, Record, T>...>& roles) {
+  const char* first = nullptr;
+  auto check = [&](const auto& role) {
+    using F = std::remove_reference_t<decltype(records[i].*role.ref)>;
+    if constexpr (std::is_same_v<F, vg::ObjectRef> || std::is_base_of_v<vg::ComponentRefBase, F>) {
+      const char* name = rows[i].*role.name;
+      if (!first && name && !ref(rows, records, i, role)) first = name;
+    }
+  };
+  std::apply([&](const auto&... role) { (check(role), ...); }, roles);
+  return first;
 }
 
 }  // namespace game::rows

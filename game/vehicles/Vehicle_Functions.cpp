@@ -9,6 +9,7 @@
 #include "game/platform/Store.h"
 #include "game/platform/World.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/ui/BindClick.h"
 #include "game/state/DataGame.h"
 
@@ -189,6 +190,8 @@ vg::TrafficManager* Vehicle_Functions::trafficManager() const {
 }
 
 void Vehicle_Functions::SairVeiculo() {
+  // The car parked away during a job: the exit button then belongs to the job vehicle.
+  if (!isActiveAndEnabled()) return;
   if (vg::TrafficManager* m = trafficManager()) m->setCameraTarget(Personagem.get());
   Traffic->player = Personagem;
   show(CanvasPerson, true);
@@ -207,7 +210,10 @@ void Vehicle_Functions::SairVeiculo() {
 }
 
 void Vehicle_Functions::EntrarVeiculo() {
+  if (!isActiveAndEnabled()) return;
   if (vg::TrafficManager* m = trafficManager()) m->setCameraTarget(Veiculo.get());
+  // The driving camera comes back to the own car from whichever vehicle it followed.
+  if (auto* camera = CameraVeiculo->getComponent<vg::VehicleCamera>()) camera->target = Veiculo;
   Traffic->player = vg::ObjectRef(&Controlador->gameObject());
   show(CanvasVeiculo, true);
   show(CameraVeiculo, true);

@@ -21,7 +21,7 @@ constexpr float kWreckingKmh = 150;
 
 void VehicleController::fields(FieldVisitor& v) {
   VG_FIELDS(v, maxSpeed, maxReverseSpeed, acceleration, brakeDeceleration, drag, maxSteerAngle, wheelBase,
-               usePlayerInput, fuelCapacity, fuelLevel, consumeFuel, fuelPerKm, engineRunning, damage);
+               usePlayerInput, fuelCapacity, fuelLevel, consumeFuel, fuelPerKm, engineRunning, damage, takesDamage);
 }
 
 void VehicleController::operations(Operations<VehicleController>& ops) {
@@ -129,7 +129,7 @@ void VehicleController::fixedUpdate() {
     // Into something solid: the car stops where it was and takes the knock.
     t.setPosition(fromPosition);
     t.setRotation(fromRotation);
-    damage = std::min(1.0f, damage + std::max(0.0f, speed() - kHarmlessKmh) / kWreckingKmh);
+    if (takesDamage) damage = std::min(1.0f, damage + std::max(0.0f, speed() - kHarmlessKmh) / kWreckingKmh);
     velocity_ = 0;
     return;
   }

@@ -31,6 +31,7 @@ class VehicleController : public Component {
   float fuelPerKm = 0.12f;       // litres per kilometre at full throttle, half of it coasting
   bool engineRunning = true;
   float damage = 0;              // 0 sound … 1 wrecked
+  bool takesDamage = true;       // false: knocks stop the car but never harm it
 
   // Inputs in [-1, 1] (throttle below zero reverses); cleared by nobody: they hold.
   float throttleInput = 0;

@@ -1,0 +1,19 @@
+#include "game/jobs/SistemaDeAmbulancia.h"
+
+namespace game {
+
+const JobNames SistemaDeAmbulancia::kNames{
+    .driver = "PersonagemAmbulancia", .vehicle = "Ambulancia", .root = "EmptyAmbulancia",
+    .endIcon = "IconeTerminaAmbulancia", .endTrigger = "TriggerTerminaAmbulancia", .hud = "ConfigsAmbulancia",
+    .pairOn = "AtivaGiroflexViatura", .pairOff = "DesativaGiroflexViatura", .quitButton = "TerminaAmbulanciaButton",
+    .enterTrigger = "TrigAmbulancia", .probe = "ReflexoAmbulancia", .attendOn = "AtivPersonAmbulancia", .horn = false,
+    .passengers = false, .placesCar = true, .drivesOnKeys = false};
+
+SistemaDeAmbulancia::SistemaDeAmbulancia() : SistemaDeEmprego(kNames) {}
+
+void SistemaDeAmbulancia::operations(vg::Operations<SistemaDeAmbulancia>& ops) {
+  ops("TerminaEmpregoViatura", [](SistemaDeAmbulancia& s) { s.quit(); });
+  ops(kNames.attendOn, [](SistemaDeAmbulancia& s) { s.toggleDriver(); });
+}
+
+}  // namespace game

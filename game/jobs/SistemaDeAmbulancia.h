@@ -1,0 +1,15 @@
+#pragma once
+// The ambulance job's sign-off and its driver and reflections. The fire brigade is a second one of these, set up with the fire engine's objects.
+#include "game/jobs/SistemaDeEmprego.h"
+
+namespace game {
+
+class SistemaDeAmbulancia : public SistemaDeEmprego {
+  VG_COMPONENT(SistemaDeAmbulancia)
+ public:
+  SistemaDeAmbulancia();
+  static void operations(vg::Operations<SistemaDeAmbulancia>& ops);
+  static const JobNames kNames;
+};
+
+}  // namespace game

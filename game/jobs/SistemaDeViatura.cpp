@@ -1,0 +1,19 @@
+#include "game/jobs/SistemaDeViatura.h"
+
+namespace game {
+
+const JobNames SistemaDeViatura::kNames{
+    .driver = "PersonagemViatura", .vehicle = "Viatura", .root = "EmptyViatura", .endIcon = "IconeTerminaViatura",
+    .endTrigger = "TriggerTerminaViatura", .hud = "ConfigsViatura", .pairOn = "AtivaGiroflexViatura",
+    .pairOff = "DesativaGiroflexViatura", .quitButton = "TerminaViaturaButton", .enterTrigger = "TrigViatura",
+    .probe = "ReflexoViatura", .attendOn = "AtivPersonViatura", .horn = false, .passengers = false, .placesCar = true,
+    .drivesOnKeys = false};
+
+SistemaDeViatura::SistemaDeViatura() : SistemaDeEmprego(kNames) {}
+
+void SistemaDeViatura::operations(vg::Operations<SistemaDeViatura>& ops) {
+  ops("TerminaEmpregoViatura", [](SistemaDeViatura& s) { s.quit(); });
+  ops(kNames.attendOn, [](SistemaDeViatura& s) { s.toggleDriver(); });
+}
+
+}  // namespace game
