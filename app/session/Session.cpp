@@ -47,6 +47,10 @@ void Session::checkAllScenes() {
 
 void Session::start() {
   const auto sceneDir = options_.assets / "scenes";
+  // A scene is a file of scenes/ itself, named by a plain word: "parts/carro" is a part.
+  if (!vg::isValidSceneName(options_.startScene))
+    throw vg::SceneError("\"" + options_.startScene + "\" is not a scene: a scene is named by a plain word (letters, digits, _ and -)" +
+                         (options_.startScene.find('/') != std::string::npos ? ", and a part of a scene is not one" : ""));
   if (!std::filesystem::exists(vg::scenePath(sceneDir, options_.startScene)))
     throw vg::SceneError("no scene named \"" + options_.startScene + "\" in " + sceneDir.string());
   if (!scenesChecked_) checkAllScenes();  // the files do not change under a restart
