@@ -22,6 +22,7 @@ void Session::openStore() {
   if (options_.save) {
     vg::OpenedStore opened = vg::openSqliteStore(*options_.save, log_);
     notSaved_ = std::move(opened.notSaved);
+    movedAside_ = std::move(opened.movedAside);
     store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend), &log_);
   } else {
     store_ = std::make_unique<vg::KeyValueStore>(nullptr, &log_);
@@ -106,6 +107,14 @@ std::string Session::saveProblem() const {
   if (!notSaved_.empty()) return notSaved_;
   if (store_ && store_->commitFailing()) return "the save could not be written: " + store_->commitError();
   if (lostChanges_) return "changes of this session could not be written to the save";
+  return {};
+}
+
+std::string Session::saveNotice() const {
+  if (saveFailed()) return saveProblem();
+  if (!movedAside_.empty())
+    return "the save file " + options_.save->string() + " was damaged: it was kept as " + movedAside_.string() +
+           " and the game started with a fresh save";
   return {};
 }
 
