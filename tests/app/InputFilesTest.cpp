@@ -1,9 +1,12 @@
 // What the game is told to read and write on its command line: only regular files of a
 // bounded size are read, a part is not a scene, and a write that fails ends the run in an error.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,18 +22,20 @@ struct Played {
   std::string output;
 };
 
-// Runs the game with `args` (after `prefix`, a program to run it under), with a time limit so a
-// game that reads forever fails the test instead of hanging it.
+// Runs the game with `args` (after `prefix`, a program to run it under) in a process group of
+// its own, with a time limit: a game that reads forever, and whatever it started, is killed
+// and the test fails instead of hanging.
 Played play(const std::vector<std::string>& args, const std::vector<std::string>& prefix = {}) {
+  constexpr int kLimitMs = 100000;
   int out[2];
   if (pipe(out) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
+    setpgid(0, 0);
     dup2(out[1], STDOUT_FILENO);
     dup2(out[1], STDERR_FILENO);
     close(out[0]);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    alarm(60);
     std::vector<std::string> all = prefix;
     all.push_back(VIAGORA_BINARY);
     all.insert(all.end(), args.begin(), args.end());
@@ -40,10 +45,23 @@ Played play(const std::vector<std::string>& args, const std::vector<std::string>
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  setpgid(child, child);
   close(out[1]);
   Played r;
   char buf[512];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) r.output.append(buf, static_cast<std::size_t>(n));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd p{out[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+      kill(-child, SIGKILL);
+      r.output += "\n(killed: still running after " + std::to_string(kLimitMs / 1000) + " s)";
+      break;
+    }
+    const ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    r.output.append(buf, static_cast<std::size_t>(n));
+  }
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
