@@ -8,6 +8,7 @@
 #include "app/window/EventRouting.h"
 #include "app/window/Inspector.h"
 #include "app/window/Overlay.h"
+#include "app/window/SaveNotice.h"
 #include "app/window/SpriteTextures.h"
 #include "app/window/TopDownCamera.h"
 #include "app/window/WindowSystem.h"
@@ -47,6 +48,7 @@ class WindowGame {
   EventRouting routing_;
   OverlaySwitches switches_;
   Inspector inspector_;
+  SaveNotice saveNotice_;
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   bool closing_ = false;
 };
