@@ -91,6 +91,11 @@ class TrafficManager : public Component {
   };
   std::vector<Ref<TrafficCar>> cars_;
   std::vector<Blocker> blockers_;  // this frame's, kept to save allocations
+  // The blockers by square of the ground, so a car looks only at those near it: cells as wide
+  // as the farthest a car looks ahead, hashed into buckets (blockers_ indices, bucket by bucket).
+  void indexBlockers();
+  float cellSize_ = 0;
+  std::vector<std::uint32_t> bucketStart_, bucketItems_, bucketOf_, bucketFill_;
   std::vector<std::uint32_t> candidates_;  // kept to save allocations
   Random random_;
   bool avoidCleared_ = false;  // new cars stay out of the last cleared area
