@@ -21,7 +21,7 @@ constexpr float kCreep = 1.5f;      // m/s: the slowest a car drives up to what 
 Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 
 // Below this many blockers, looking at each is cheaper than the index.
-constexpr std::size_t kIndexFrom = 48;
+constexpr std::size_t kIndexFrom = 128;
 
 // Far out (or not a number) everything shares the outermost cells: more to look at, never less.
 std::int64_t cellOf(float v, float size) {
@@ -177,12 +177,14 @@ float TrafficManager::freeDistanceAhead(const TrafficCar& car, Vec3 position, Ve
     const float side = offset.x * direction.z - offset.z * direction.x;
     if (side > -laneHalfWidth && side < laneHalfWidth) free = ahead;
   };
-  // A direction almost straight up or down reaches far over the ground: look at every one.
-  const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-  if (bucketStart_.empty() || flat < 0.5f) {
+  auto scan = [&] {
     for (const Blocker& b : blockers_) consider(b);
     return free;
-  }
+  };
+  if (bucketStart_.empty()) return scan();
+  // A direction almost straight up or down reaches far over the ground: look at every one.
+  const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+  if (flat < 0.5f) return scan();
   // Everything that can count lies within cellSize_ / flat on the ground, so within the cells
   // around the car's own (two cells each way when the direction is tilted).
   const std::int64_t reach = flat > 0.999f ? 1 : 2;
