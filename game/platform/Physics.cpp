@@ -149,47 +149,66 @@ void TriggerSystem::classify() {
   stillIndex_.clear();
   for (std::uint32_t i = 0; i < colliders_.size(); ++i)
     (colliders_[i]->attachedRigidbody() ? movingIndex_ : stillIndex_).push_back(i);
-  still_.assign(stillIndex_.size(), Still{{}, false});
+  still_.assign(stillIndex_.size(), Still{});
   seenAt_.assign(stillIndex_.size(), 0);
-  stillIndexed_ = false;
+  cells_.clear();
+  wide_.clear();
   classified_ = true;
   classifiedVersion_ = world_.structureVersion();
 }
 
 void TriggerSystem::refreshStill() {
   if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
-  // A still collider costs a look at its own stamps here; the pairs come from the squares.
-  for (std::size_t s = 0; s < stillIndex_.size(); ++s) {
+  // A still collider costs a look at its own stamps here; only one that moved, changed or
+  // was switched on or off changes squares.
+  for (std::uint32_t s = 0; s < stillIndex_.size(); ++s) {
     const Collider& c = *colliders_[stillIndex_[s]];
     Still& st = still_[s];
     const bool isLive = live(c);
-    if (isLive) {
-      const Collider::Bounds b = c.worldBounds();
-      if (!st.live || !sameBounds(b, st.bounds)) stillIndexed_ = false;
-      st.bounds = b;
-    } else if (st.live) {
-      stillIndexed_ = false;
-    }
-    st.live = isLive;
-  }
-  if (!stillIndexed_) indexStill();
-}
-
-void TriggerSystem::indexStill() {
-  if (cells_.size() > 4 * still_.size() + 64) cells_.clear();  // squares left empty by moves
-  for (auto& [key, list] : cells_) list.clear();
-  wide_.clear();
-  for (std::uint32_t s = 0; s < still_.size(); ++s) {
-    if (!still_[s].live) continue;
-    std::int64_t x0, z0, x1, z1;
-    if (!cellRange(still_[s].bounds, x0, z0, x1, z1)) {
-      wide_.push_back(s);
+    if (!isLive) {
+      if (st.live) unindex(s);
+      st.live = false;
       continue;
     }
-    for (std::int64_t z = z0; z <= z1; ++z)
-      for (std::int64_t x = x0; x <= x1; ++x) cells_[cellKey(x, z)].push_back(s);
+    const Collider::Bounds b = c.worldBounds();
+    if (st.live && sameBounds(b, st.bounds)) continue;
+    if (st.live) unindex(s);
+    st.bounds = b;
+    st.live = true;
+    index(s);
   }
-  stillIndexed_ = true;
+}
+
+void TriggerSystem::index(std::uint32_t s) {
+  Still& st = still_[s];
+  st.wide = !cellRange(st.bounds, st.x0, st.z0, st.x1, st.z1);
+  if (st.wide) {
+    wide_.push_back(s);
+    return;
+  }
+  for (std::int64_t z = st.z0; z <= st.z1; ++z)
+    for (std::int64_t x = st.x0; x <= st.x1; ++x) cells_[cellKey(x, z)].push_back(s);
+}
+
+void TriggerSystem::unindex(std::uint32_t s) {
+  const Still& st = still_[s];
+  auto drop = [s](std::vector<std::uint32_t>& list) {
+    // The order inside a square does not matter: what a mover meets is sorted afterwards.
+    if (auto it = std::find(list.begin(), list.end(), s); it != list.end()) {
+      *it = list.back();
+      list.pop_back();
+    }
+  };
+  if (st.wide) {
+    drop(wide_);
+    return;
+  }
+  for (std::int64_t z = st.z0; z <= st.z1; ++z)
+    for (std::int64_t x = st.x0; x <= st.x1; ++x)
+      if (auto it = cells_.find(cellKey(x, z)); it != cells_.end()) {
+        drop(it->second);
+        if (it->second.empty()) cells_.erase(it);
+      }
 }
 
 template <class Fn>
@@ -280,17 +299,18 @@ void TriggerSystem::step() {
 }
 
 bool TriggerSystem::bodyBlocked(const Rigidbody& body) {
-  refreshStill();  // what stands still may have moved or changed since the last step
+  // Called between steps, when still things may have moved: they are read as they are now.
+  // Most still colliders are trigger volumes, passed over at the first look.
+  if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
   for (std::uint32_t i : movingIndex_) {
     const Collider* mover = colliders_[i];
     if (mover->isTrigger || !live(*mover) || mover->attachedRigidbody() != &body) continue;
     const Collider::Bounds mb = mover->worldBounds();
-    bool blocked = false;
-    forStillNear(mb, [&](std::uint32_t s) {
-      const Collider* still = colliders_[stillIndex_[s]];
-      if (!blocked && !still->isTrigger && overlap(*mover, mb, *still, still_[s].bounds)) blocked = true;
-    });
-    if (blocked) return true;
+    for (std::uint32_t k : stillIndex_) {
+      const Collider* still = colliders_[k];
+      if (still->isTrigger || !live(*still)) continue;
+      if (overlap(*mover, mb, *still, still->worldBounds())) return true;
+    }
   }
   return false;
 }

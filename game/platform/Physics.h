@@ -87,10 +87,9 @@ class TriggerSystem {
   // Which colliders move with a rigid body and which stand still, looked at again only after
   // the hierarchy or the components changed.
   void classify();
-  // The still colliders by square of the ground, rebuilt when one of them moved, changed or
-  // was switched on or off: a moving collider meets only those in the squares it covers.
+  // The still colliders by square of the ground, refiled one by one when they move, change
+  // or are switched on or off: a moving collider meets only those in the squares it covers.
   void refreshStill();
-  void indexStill();
   template <class Fn>
   void forStillNear(const Collider::Bounds& b, Fn&& fn);
 
@@ -101,15 +100,19 @@ class TriggerSystem {
   std::uint64_t classifiedVersion_ = 0;
   std::vector<std::uint32_t> movingIndex_, stillIndex_;  // into colliders_, in order
   std::vector<Live> moving_;                             // this step's live moving colliders
-  // Still colliders: each one's box and whether it is live as last seen, and the index.
+  // Still colliders: each one's box as last seen, whether it was live, and the squares it
+  // is filed under (or among the wide ones), by position in stillIndex_.
   struct Still {
-    Collider::Bounds bounds;
-    bool live;
+    Collider::Bounds bounds{};
+    bool live = false;
+    bool wide = false;
+    std::int64_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
   };
-  std::vector<Still> still_;  // by position in stillIndex_
-  bool stillIndexed_ = false;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // cell -> positions in still_
-  std::vector<std::uint32_t> wide_;  // still colliders too big for the cells: always looked at
+  void index(std::uint32_t s);
+  void unindex(std::uint32_t s);
+  std::vector<Still> still_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // square -> positions in still_
+  std::vector<std::uint32_t> wide_;  // still colliders too big for the squares: always looked at
   std::vector<Live> near_;            // one mover's meetings, kept to save allocations
   std::vector<std::uint32_t> seenAt_;  // the last visit_ that met each still collider
   std::uint32_t visit_ = 0;
