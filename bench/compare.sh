@@ -69,9 +69,12 @@ for side in before after; do
     echo "callgrind traffic frame, $n cars ($side): $(per_call "$work/t.cg" 'vg::World::frame(float)')"
   done
   for n in 300 1600; do
-    valgrind --tool=callgrind --toggle-collect='vg::TriggerSystem::step*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_triggers" \
-      --benchmark_filter="/$n\$" --benchmark_min_time=0.01 > /dev/null 2>&1
-    echo "callgrind trigger step, $n still colliders ($side): $(per_call "$work/t.cg" 'vg::TriggerSystem::step()')"
+    # A whole second, so the first step (which files every collider) is spread thin.
+    valgrind --tool=callgrind --callgrind-out-file="$work/t.cg" "$dir/bench/bench_triggers" \
+      --benchmark_filter="/$n\$" --benchmark_min_time=1 > /dev/null 2>&1
+    callgrind_annotate --tree=caller --inclusive=yes "$work/t.cg" 2>/dev/null |
+      grep -m1 "< .*BM_TriggerStep" | tr -d ',' | sed -E 's/^ *([0-9]+).*\(([0-9]+)x\).*/\1 \2/' |
+      { read -r ir calls; echo "callgrind trigger step, $n still colliders ($side): $((ir / calls)) instructions a call ($calls calls)"; }
   done
   valgrind --tool=callgrind --toggle-collect='vg::World::frame*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_city_frame" \
     --benchmark_filter=CityFrame --benchmark_min_time=0.05 > /dev/null 2>&1
