@@ -48,9 +48,18 @@ void TrafficManager::fields(FieldVisitor& v) {
 const WaypointGraph* TrafficManager::graph() const {
   const GameObject* holder = roadNetwork.get();
   if (!holder) return nullptr;
-  for (const auto& c : holder->components())
-    if (const auto* network = dynamic_cast<const RoadNetwork*>(c.get())) return network->roadGraph();
-  return nullptr;
+  // Its components change only with the world's structure: looked for again only then.
+  if (holder != networkHolder_ || world().structureVersion() != networkVersion_) {
+    network_ = nullptr;
+    for (const auto& c : holder->components())
+      if (const auto* n = dynamic_cast<const RoadNetwork*>(c.get())) {
+        network_ = n;
+        break;
+      }
+    networkHolder_ = holder;
+    networkVersion_ = world().structureVersion();
+  }
+  return network_ ? network_->roadGraph() : nullptr;
 }
 
 void TrafficManager::update() {
