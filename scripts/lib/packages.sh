@@ -8,6 +8,7 @@ VIAGORA_PACKAGES=(
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  valgrind python3-yaml  # the benchmark scripts: instruction counts, the tenfold city
 )
 
 ensure_packages() {
