@@ -44,7 +44,7 @@ constexpr glm::vec4 kTyreColour{0.08f, 0.08f, 0.09f, 1};
 // Where a car without wheels of its own gets them: x, z from its middle, at hub height.
 constexpr std::array<std::array<float, 2>, 4> kWheelPlaces{{{-0.78f, 1.4f}, {0.78f, 1.4f}, {-0.78f, -1.4f}, {0.78f, -1.4f}}};
 // A person inside a vehicle sits: drawn this much of their standing height.
-constexpr float kSeatedHeight = 0.55f;
+constexpr float kSeatedHeight = 0.45f;
 
 glm::vec3 gl(vg::Vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 rgb(vg::Color c) { return {c.r, c.g, c.b}; }
@@ -451,6 +451,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glUniform3fv(lit.uniform("uSunColour"), 1, glm::value_ptr(sunColour));
   glUniform3fv(lit.uniform("uAmbient"), 1, glm::value_ptr(ambient));
   glUniform3fv(lit.uniform("uEye"), 1, glm::value_ptr(eye));
+  glUniform3fv(lit.uniform("uSkyColour"), 1, glm::value_ptr(horizon));
   glUniform3fv(lit.uniform("uFogColour"), 1, glm::value_ptr(fogColour));
   struct FogRow {
     const char* mode;

@@ -38,6 +38,7 @@ uniform float uSmoothness;
 uniform vec3 uSunDirection;   // the way the light travels
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
+uniform vec3 uSkyColour;      // what a metal body mirrors of the sky around it
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowTaps;      // 0: no shadows, 1: hard, 2: soft
 uniform vec3 uEye;
@@ -93,12 +94,14 @@ void main() {
     float smoothness = uMode == 1 ? mix(0.2, 0.85, uWet) : uSmoothness;
     float shininess = exp2(1.0 + smoothness * 9.0);
     float specularStrength = mix(0.04, 0.9, uMetallic) * smoothness;
-    vec3 diffuseColour = base.rgb * (1.0 - uMetallic * 0.6);
+    vec3 diffuseColour = base.rgb * (1.0 - uMetallic * 0.3);
     float lambert = max(dot(n, -uSunDirection), 0.0);
     vec3 halfway = normalize(toEye - uSunDirection);
     float spec = pow(max(dot(n, halfway), 0.0), shininess) * specularStrength * step(0.0, lambert);
     float shade = sunShadow(n);
     colour = diffuseColour * (uAmbient + uSunColour * lambert * shade) + uSunColour * spec * shade;
+    // No reflection maps: a metal body mirrors the sky's colour, more on its upper faces.
+    colour += base.rgb * uSkyColour * uMetallic * smoothness * (0.35 + 0.25 * n.y);
     for (int i = 0; i < uLampCount; ++i) {
       vec3 d = uLampPosition[i].xyz - vWorld;
       float dist = length(d);

@@ -189,7 +189,11 @@ MeshData roadStripMesh(const std::vector<RoadStretch>& stretches, float width, f
   const float half = width * 0.5f;
   const Vec3 up{0, 1, 0};
   MeshData patch = lathe(12, 1, [](float t) { return Vec2{0.5f * t, 0}; });
-  for (MeshVertex& v : patch.vertices) v.normal = up;
+  // The patches carry no markings: their u is -1 so the road's look leaves them plain.
+  for (MeshVertex& v : patch.vertices) {
+    v.normal = up;
+    v.uv = {-1, -1};
+  }
   // The lathe's rings face down when the radius grows outwards: turn them up.
   for (std::size_t i = 0; i + 2 < patch.indices.size(); i += 3) std::swap(patch.indices[i + 1], patch.indices[i + 2]);
   for (const RoadStretch& s : stretches) {
