@@ -263,10 +263,11 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     const vg::Transform& t = o->transform();
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
+      // In daylight the lamps add nothing one would see: they cost nothing then.
+      if (look.darkness < 0.2f) continue;
       const float d = vg::Vec3::distance(t.position(), pose_.focus);
       const float cone = light->type == "spot" ? std::cos(glm::radians(light->spotAngle * 0.5f)) : -2.0f;
-      // Lamps are lit by day too, but show only as the light goes.
-      const float strength = light->intensity * (0.15f + 0.85f * look.darkness);
+      const float strength = light->intensity * look.darkness;
       const bool spot = light->type == "spot";
       lamps.push_back({gl(t.position()), gl(t.forward()), rgb(light->color) * strength * (spot ? 2.5f : 1.0f),
                        light->range, cone, d});
@@ -424,19 +425,6 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 
-  // The sky, behind everything.
-  glDisable(GL_DEPTH_TEST);
-  g.sky.use();
-  const glm::mat4 skyView = glm::mat4(glm::mat3(view));
-  glUniformMatrix4fv(g.sky.uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(projection * skyView)));
-  glUniform3fv(g.sky.uniform("uZenith"), 1, glm::value_ptr(zenith));
-  glUniform3fv(g.sky.uniform("uHorizon"), 1, glm::value_ptr(horizon));
-  glUniform3fv(g.sky.uniform("uSunDirection"), 1, glm::value_ptr(sunDirection));
-  glUniform3fv(g.sky.uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-  glBindVertexArray(g.emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats.drawCalls;
-
   // The lit world.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -465,7 +453,9 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glUniform1i(lit.uniform("uFogMode"), fogMode);
   glUniform1f(lit.uniform("uFogDensity"), render.fogDensity + overcast * 0.004f);
   glUniform1f(lit.uniform("uWet"), look.rain == vg::Rain::None ? 0.0f : look.rain == vg::Rain::Light ? 0.5f : 1.0f);
-  glUniform1i(lit.uniform("uShadowTaps"), castShadows ? 2 : 0);
+  // One linear comparison already blends four shadow texels; the soft look's extra taps
+  // cost more than the software renderer can spare at full frame rate.
+  glUniform1i(lit.uniform("uShadowTaps"), castShadows ? 1 : 0);
   glUniform1i(lit.uniform("uTexture"), 0);
   glUniform1i(lit.uniform("uShadowMap"), 1);
   glActiveTexture(GL_TEXTURE1);
@@ -502,19 +492,33 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     ++stats.drawCalls;
     stats.triangles += mesh.triangles();
   };
-  drawOne(g.groundMesh, glm::mat4(1), kGroundColour, 0, shaders::kLit, 0, 0.1f);
-  // The roads over the ground, the route over the roads: pulled forward so they never fight.
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1, -1);
-  drawOne(g.roadMesh, glm::mat4(1), glm::vec4(1), 0, shaders::kRoad, 0, 0.2f);
-  glPolygonOffset(-2, -2);
-  if (!lineStretches.empty()) drawOne(g.lineMesh, glm::mat4(1), lineColour, 0, shaders::kUnlit, 0, 0);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  // Opaque bodies by their queue, then the see-through ones, blended, after them.
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.queue < b.queue; });
+  // Opaque bodies by their queue, nearest first so what they hide is never shaded; the
+  // see-through ones, blended, after everything opaque.
+  const auto away = [&](const DrawItem& item) { return glm::distance(glm::vec3(item.model[3]), eye); };
+  std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+    const bool ta = a.queue >= vg::Material::kTransparentQueue, tb = b.queue >= vg::Material::kTransparentQueue;
+    if (ta != tb) return tb;
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return ta ? away(a) > away(b) : away(a) < away(b);
+  });
   bool blending = false;
+  auto drawGround = [&] {
+    // The route over the roads over the ground: pulled forward so they never fight.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2, -2);
+    if (!lineStretches.empty()) drawOne(g.lineMesh, glm::mat4(1), lineColour, 0, shaders::kUnlit, 0, 0);
+    glPolygonOffset(-1, -1);
+    drawOne(g.roadMesh, glm::mat4(1), glm::vec4(1), 0, shaders::kRoad, 0, 0.2f);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    drawOne(g.groundMesh, glm::mat4(1), kGroundColour, 0, shaders::kLit, 0, 0.1f);
+  };
+  bool groundDrawn = false;
   for (const DrawItem& item : items) {
     if (!item.mesh) continue;
+    if (item.queue >= vg::Material::kTransparentQueue && !groundDrawn) {
+      drawGround();
+      groundDrawn = true;
+    }
     if (item.queue >= vg::Material::kTransparentQueue && !blending) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -523,6 +527,23 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     }
     drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness);
   }
+  if (!groundDrawn) drawGround();
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+
+  // The sky last, behind everything: only where nothing was drawn does it cost anything.
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  g.sky.use();
+  const glm::mat4 skyView = glm::mat4(glm::mat3(view));
+  glUniformMatrix4fv(g.sky.uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(projection * skyView)));
+  glUniform3fv(g.sky.uniform("uZenith"), 1, glm::value_ptr(zenith));
+  glUniform3fv(g.sky.uniform("uHorizon"), 1, glm::value_ptr(horizon));
+  glUniform3fv(g.sky.uniform("uSunDirection"), 1, glm::value_ptr(sunDirection));
+  glUniform3fv(g.sky.uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+  glBindVertexArray(g.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
 
   // The rain in front of everything it falls past.
   if (look.rain != vg::Rain::None) {

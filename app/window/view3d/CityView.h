@@ -38,7 +38,7 @@ class CityView {
   bool project(vg::Vec3 world, float& x, float& y) const;
 
   bool shadows = true;
-  int shadowMapSize = 2048;
+  int shadowMapSize = 1024;  // texels a side, over the shadows' reach around the player
 
  private:
   struct Gpu;

@@ -58,6 +58,8 @@ float sunShadow(vec3 n) {
   if (uShadowTaps == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Faces turned from the sun are dark anyway: no lookup for them.
+  if (dot(n, -uSunDirection) <= 0.0) return 0.0;
   float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDirection), 0.0));
   p.z -= bias;
   if (uShadowTaps == 1) return texture(uShadowMap, p);
