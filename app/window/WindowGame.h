@@ -45,6 +45,10 @@ class WindowGame {
   bool has3d() const { return city3d_ != nullptr; }
   bool showing3d() const { return show3d_ && city3d_; }
   void show3d(bool on) { show3d_ = on; }
+  // The sun's shadows in the 3D view (on unless switched off).
+  void setShadows(bool on) {
+    if (city3d_) city3d_->shadows = on;
+  }
   // What the last 3D frame cost (nothing while the map is shown).
   const CityFrameStats& frameStats() const { return stats_; }
   const SoundDevice* sound() const { return sound_.get(); }

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
       const char* name;
       std::string script;
       bool in3d = false;
+      bool shadows = true;
     };
     const std::string timed = "frames " + std::to_string(frames + kWarmUpFrames) + "\n";
     const Setting settings[] = {
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
          "call Ceu SkyClock.SetWeather ENSOLARADO\ndrive CarroJogador brake 0\ndrive CarroJogador throttle 0.5\n"
          "drive CarroJogador steer 0.1\n" + timed,
          true},
+        {"3D behind the car driving by day, shadows off",
+         "drive CarroJogador steer -0.1\n" + timed, true, false},
         {"3D at night in heavy rain, headlights and street lights",
          "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n" + timed,
          true},
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
     std::vector<app::CityFrameStats> drawn;
     for (const Setting& setting : settings) {
       game.show3d(setting.in3d);
+      game.setShadows(setting.shadows);
       whole.clear();
       step.clear();
       draw.clear();
