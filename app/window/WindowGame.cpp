@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <iostream>
 #include <stdexcept>
 
 #include "app/session/Session.h"
@@ -21,12 +22,18 @@ WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOp
       system_("VIAGORA", width, height, session.log()),
       sprites_(session.options().assets, session.log()) {
   switches_.inspector = inspectorOpen;
+  // What the window cannot do here is said once on the terminal too: these lines come before
+  // any script or menu that would show the log.
+  const std::size_t linesBefore = session.log().lines().size();
   try {
     city3d_ = std::make_unique<CityView>(session.log());
   } catch (const std::runtime_error& e) {
     session.log().warning(std::string(e.what()) + ": the window shows the map only");
   }
   sound_ = SoundDevice::open(session.log());
+  const auto& lines = session.log().lines();
+  for (std::size_t i = linesBefore; i < lines.size(); ++i)
+    if (lines[i].level != vg::LogLevel::Info) std::cerr << "warning: " << lines[i].text << "\n";
   // With the inspector open, a click on the map chooses the object under it.
   routing_.onMapClick([this](ScreenPoint at) {
     if (switches_.inspector)
