@@ -20,7 +20,7 @@ void PartidaMotor::LigaDesliga() {
 
 void PartidaMotor::update() {
   const vg::VehicleController* car = driven();
-  Rotulo->text = car && !car->engineRunning ? kStart : kStop;
+  Rotulo->text = !car ? kOnFoot : car->engineRunning ? kStop : kStart;
 }
 
 }  // namespace game

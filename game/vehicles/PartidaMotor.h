@@ -2,7 +2,7 @@
 // The engine's start/stop button on the driving HUD. It works the engine of whichever vehicle
 // the player is driving (the one the driving camera follows and that reads the keys): the own
 // car or a job vehicle, whose engine a police occurrence cuts. On foot it does nothing. Its
-// label says what a press will do.
+// label says what a press will do, and on foot only what the button is.
 #include "game/platform/Component.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -29,6 +29,7 @@ class PartidaMotor : public vg::Component {
 
   static constexpr const char* kStart = "LIGAR";
   static constexpr const char* kStop = "DESLIGAR";
+  static constexpr const char* kOnFoot = "MOTOR";
 };
 
 }  // namespace game
