@@ -61,6 +61,7 @@ void WindowGame::draw() {
   vg::Services& services = session_.services();
   system_.beginFrame();
   const ImVec2 size = ImGui::GetIO().DisplaySize;
+  camera_.tick(ImGui::GetIO().DeltaTime);
   if (camera_.following())
     if (const vg::GameObject* focus = playerFocus(world)) camera_.centreOn(focus->transform().position());
   ImDrawList& background = *ImGui::GetBackgroundDrawList();

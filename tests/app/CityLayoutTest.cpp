@@ -58,7 +58,11 @@ std::vector<State> cityStates() {
       {"dealership", kDriving + "press HUDConcessionaria/AbrirConcessionaria\nframes 1\n"},
       {"GPS view", kDriving + "press CanvasVeiculo/GPS\nframes 1\n"},
       {"GPS view with a route", kDriving + "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrConcessionaria\nframes 2\n"},
-      {"fuel station", kDriving + "drive CarroJogador to Postos/PostoCentro\nframes 1\n"},
+      {"fuel station", kDriving + "drive CarroJogador to Postos/PostoCentro\nframes 1\n"
+                                  "press Postos/PostoCentro/Canvas/Abastecer\nframes 3\n"},
+      {"paused", kDriving + "key tap escape\nframes 1\n"},
+      {"paused, the keys shown", kDriving + "key tap escape\nframes 1\npress Pausa/Tela/Controles\nframes 1\n"},
+      {"paused in a place", kOnFoot + "call HubPersonagem Personagem_Funcoes.AbreBanco\nframes 1\nkey tap escape\nframes 1\n"},
       {"empty tank", "store set CombustivelCarro float 0.1\n" + kDriving},
       {"speeding fine", kDriving + "call Radares/Aviso GameObject.SetActive true\nframes 1\n"},
       {"on foot", kOnFoot},
