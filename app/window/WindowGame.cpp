@@ -4,6 +4,7 @@
 
 #include "app/session/Session.h"
 #include "app/window/GpsView.h"
+#include "app/window/MapPictograms.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SkyDrawing.h"
 #include "app/window/WidgetDrawing.h"
@@ -68,6 +69,7 @@ void WindowGame::draw() {
   // The map first, the sky over it, the canvases over both and the menus on top.
   drawWorld(background, world, view(), size.x, size.y);
   drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
+  if (gpsView(world, size.x, size.y)) drawMapLegend(background, size.x, size.y);  // what the icons mean
   drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
