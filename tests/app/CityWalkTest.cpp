@@ -3,10 +3,12 @@
 // must be able to get back to driving the own car within a few presses, pressing only what
 // a player would (go on, close, play, the garage start, get in) and walking back to the car;
 // and the screen's layout must keep its rules all along. The tests take a short walk; the
-// long one is `scripts/city-walk` (VIAGORA_WALK_STEPS and VIAGORA_WALK_SEEDS).
+// long one is `scripts/city-walk` (VIAGORA_WALK_STEPS and VIAGORA_WALK_SEEDS; with
+// VIAGORA_WALK_SAY set it prints each seed's last steps).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,7 +85,7 @@ class CityWalk {
       });
       if (!buttons.empty()) {
         const std::string& b = buttons[static_cast<std::size_t>(random_.range(0, static_cast<int>(buttons.size())))];
-        said_ << "press " << b << "\n";
+        said_ << "press " << b << " (of " << buttons.size() << ")\n";
         play("press " + b + "\nframes 1\n");
         return;
       }
@@ -174,6 +176,7 @@ TEST(CityWalk, AfterAnyStepsThePlayerGetsBackToDrivingTheOwnCar) {
       ASSERT_GE(presses, 0) << "seed " << seed << ", step " << i << ": no way back to driving\n"
                             << walk.history() << walk.log();
     }
+    if (std::getenv("VIAGORA_WALK_SAY")) std::cout << "seed " << seed << ", the last steps:\n" << walk.history();
   }
 }
 
