@@ -6,8 +6,6 @@ namespace app {
 
 namespace {
 
-constexpr float kGap = 6;  // pixels between a spot and its name
-
 bool overlaps(const vg::PixelRect& a, const vg::PixelRect& b) {
   return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
 }
@@ -20,11 +18,11 @@ std::vector<std::optional<vg::ScreenPoint>> placeLabels(const std::vector<LabelR
   std::vector<std::optional<vg::ScreenPoint>> placed;
   placed.reserve(labels.size());
   for (const LabelRequest& l : labels) {
-    const float w = l.width, h = l.height, x = l.at.x, y = l.at.y;
-    const vg::ScreenPoint tries[] = {{x + kGap, y - h * 0.5f},
-                                     {x - kGap - w, y - h * 0.5f},
-                                     {x - w * 0.5f, y - kGap - h},
-                                     {x - w * 0.5f, y + kGap}};
+    const float w = l.width, h = l.height, x = l.at.x, y = l.at.y, gap = l.clearance;
+    const vg::ScreenPoint tries[] = {{x + gap, y - h * 0.5f},
+                                     {x - gap - w, y - h * 0.5f},
+                                     {x - w * 0.5f, y - gap - h},
+                                     {x - w * 0.5f, y + gap}};
     std::optional<vg::ScreenPoint> where;
     for (const vg::ScreenPoint& t : tries) {
       const vg::PixelRect box{t.x, t.y, t.x + w, t.y + h};

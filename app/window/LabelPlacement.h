@@ -12,6 +12,7 @@ namespace app {
 struct LabelRequest {
   vg::ScreenPoint at;   // the spot the name belongs to
   float width, height;  // of its text, in pixels
+  float clearance = 6;  // pixels kept free between the spot and the name (an icon on it)
 };
 
 // The top-left corner of each name, in the order asked, or none for a name left out.

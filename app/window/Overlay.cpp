@@ -55,7 +55,7 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
   ImGui::SetNextWindowCollapsed(true, ImGuiCond_FirstUseEver);
   const bool open = ImGui::Begin("VIAGORA", nullptr,
                                  ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
-  switches.menuOpen = open;
+  switches.menuOpen = !ImGui::IsWindowCollapsed();
   if (!open) {
     ImGui::End();
     return result;

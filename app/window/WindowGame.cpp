@@ -67,10 +67,14 @@ void WindowGame::draw() {
     if (const vg::GameObject* focus = playerFocus(world)) camera_.centreOn(focus->transform().position());
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
   // The map first, the sky over it, the canvases over both and the menus on top.
-  drawWorld(background, world, view(), size.x, size.y);
+  const std::vector<vg::WidgetItem> widgets = vg::layoutWidgets(world, size.x, size.y);
+  std::vector<vg::PixelRect> widgetRects;
+  for (const vg::WidgetItem& w : widgets)
+    if (w.image || w.text || w.takesButtonClicks()) widgetRects.push_back(w.rect);
+  drawWorld(background, world, view(), size.x, size.y, &widgetRects);
   drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
   if (gpsView(world, size.x, size.y)) drawMapLegend(background, size.x, size.y);  // what the icons mean
-  drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
+  drawWidgets(background, system_.widgetFont(), widgets, &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   camera_.follow(switches_.follow);

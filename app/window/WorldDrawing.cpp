@@ -165,7 +165,8 @@ vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, 
   return best;
 }
 
-void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
+void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height,
+               const std::vector<vg::PixelRect>* keepClear) {
   drawGrid(list, camera, width, height);
   drawRoads(list, world, camera);
   // What stands by the roads goes over them; the lines, vehicles, people, names and icons
@@ -209,11 +210,12 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     const vg::MapLabel* label = named->getComponent<vg::MapLabel>();
     if (label->text.empty()) continue;
     const ImVec2 extent = ImGui::CalcTextSize(label->text.c_str());
-    // Beside an icon the name starts past the badge.
-    const float clear = isMapIcon(*named) ? kIconRadius : 0;
-    requests.push_back({{p.x + clear, p.y}, extent.x, extent.y});
+    // Clear of the badge a place's icon puts on the same spot.
+    requests.push_back({{p.x, p.y}, extent.x, extent.y, kIconRadius + 3});
     texts.push_back(label);
   }
+  // Nor under the game's widgets, where it could not be read.
+  if (keepClear) iconBoxes.insert(iconBoxes.end(), keepClear->begin(), keepClear->end());
   const auto where = placeLabels(requests, iconBoxes);
   for (std::size_t i = 0; i < texts.size(); ++i)
     if (where[i]) list.AddText(ImVec2(where[i]->x, where[i]->y), kRootLabel, texts[i]->text.c_str());

@@ -55,6 +55,10 @@ std::vector<State> cityStates() {
       {"driving, moving", kDriving + "drive CarroJogador throttle 1\nwait 1\n"},
       {"driving, exit button on the left", kDriving + "press CanvasVeiculo/AjustesLado/Esquerda\nframes 1\n"},
       {"garage", kDriving + "press HUDGaragem/AbrirGaragem\nframes 1\n"},
+      {"garage, short of money", "store set Dinheiro float -500\n" + kDriving +
+                                     "press HUDGaragem/AbrirGaragem\nframes 1\npress TelaGaragem/Proximo\nframes 1\n"
+                                     "press TelaGaragem/Proximo\nframes 1\npress TelaGaragem/Proximo\nframes 1\n"
+                                     "press TelaGaragem/Vitrine/Carro4/Comprar\nframes 1\n"},
       {"dealership", kDriving + "press HUDConcessionaria/AbrirConcessionaria\nframes 1\n"},
       {"GPS view", kDriving + "press CanvasVeiculo/GPS\nframes 1\n"},
       {"GPS view with a route", kDriving + "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrConcessionaria\nframes 2\n"},
