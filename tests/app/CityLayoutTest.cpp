@@ -64,6 +64,8 @@ std::vector<State> cityStates() {
       {"GPS view with a route", kDriving + "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrConcessionaria\nframes 2\n"},
       {"fuel station", kDriving + "drive CarroJogador to Postos/PostoCentro\nframes 1\n"
                                   "press Postos/PostoCentro/Canvas/Abastecer\nframes 3\n"},
+      {"fuel station, exit button on the left", kDriving + "press CanvasVeiculo/AjustesLado/Esquerda\n"
+                                                           "drive CarroJogador to Postos/PostoCentro\nframes 1\n"},
       {"paused", kDriving + "key tap escape\nframes 1\n"},
       {"paused, the keys shown", kDriving + "key tap escape\nframes 1\npress Pausa/Tela/Controles\nframes 1\n"},
       {"paused in a place", kOnFoot + "call HubPersonagem Personagem_Funcoes.AbreBanco\nframes 1\nkey tap escape\nframes 1\n"},
