@@ -7,6 +7,7 @@
 
 #include "app/session/Session.h"
 #include "game/deliveries/Entregas.h"
+#include "game/navigation/GPS.h"
 #include "game/places/JobPointsOfInterest.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Store.h"
@@ -81,6 +82,26 @@ TEST_F(EntregasTest, EachFinishButtonEndsItsOwnContractOnceAndPaysItsOwnFee) {
   // Written at every finish, never changed: the counter it was read as.
   ASSERT_TRUE(session_->store().hasKey(game::Entregas::kTripsKey));
   EXPECT_EQ(session_->store().getInt(game::Entregas::kTripsKey, -1), 0);
+}
+
+TEST_F(EntregasTest, EveryDestinationStandsOnTheRoadsAndIsRoutedToFromTheGarage) {
+  for (std::size_t d = 0; d < kDestinations.size(); ++d) {
+    SCOPED_TRACE(kDestinations[d].gps);
+    game::ExemploGPS& target = *e().destinations[d].gps;
+    ASSERT_EQ(target.origem.get(), &at("CarroJogador"));
+    game::GPS& gps = *target.gps;
+    const vg::Vec3 place = target.destino->transform().position();
+    const int nearest = gps.FindNearestPoint(place);
+    EXPECT_LT((gps.waypointPosition(nearest) - place).length(), 1.0f) << "a destination off the road graph";
+    target.LoadGPS();
+    EXPECT_TRUE(gps.gpsAtivado);
+    ASSERT_FALSE(gps.rota.empty());
+    EXPECT_EQ(gps.rota.back(), nearest);
+    // The on-foot finish stands beside the road, a few steps from where the car stops.
+    const float walk = (e().destinations[d].finishTrigger->transform().position() - place).length();
+    EXPECT_GT(walk, 7.0f);
+    EXPECT_LT(walk, 20.0f);
+  }
 }
 
 TEST_F(EntregasTest, TheCornerShopsPairsAreTheSceneObjectsItNames) {
