@@ -8,7 +8,10 @@
 
 namespace app {
 
-Session::Session(SessionOptions options) : options_(std::move(options)) { game::registerGameClasses(registry_); }
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), sceneFiles_(std::make_shared<vg::SceneFiles>()) {
+  game::registerGameClasses(registry_);
+}
 
 Session::~Session() {
   try {
@@ -22,6 +25,7 @@ void Session::openStore() {
   if (options_.save) {
     vg::OpenedStore opened = vg::openSqliteStore(*options_.save, log_);
     notSaved_ = std::move(opened.notSaved);
+    movedAside_ = std::move(opened.movedAside);
     store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend), &log_);
   } else {
     store_ = std::make_unique<vg::KeyValueStore>(nullptr, &log_);
@@ -38,7 +42,7 @@ void Session::checkAllScenes() {
   vg::Log scratchLog;
   vg::Services scratch(scratchStore, scratchLog);
   vg::World world(scratch, registry_);
-  world.setSceneSource(vg::sceneSourceFromDirectory(dir));
+  world.setSceneSource(vg::sceneSourceFromDirectory(dir, sceneFiles_));
   // The start scene is checked by loading it, right after.
   for (const auto& f : files)
     if (f.stem() != options_.startScene) world.checkScene(f.stem().string());
@@ -47,6 +51,10 @@ void Session::checkAllScenes() {
 
 void Session::start() {
   const auto sceneDir = options_.assets / "scenes";
+  // A scene is a file of scenes/ itself, named by a plain word: "parts/carro" is a part.
+  if (!vg::isValidSceneName(options_.startScene))
+    throw vg::SceneError("\"" + options_.startScene + "\" is not a scene: a scene is named by a plain word (letters, digits, _ and -)" +
+                         (options_.startScene.find('/') != std::string::npos ? ", and a part of a scene is not one" : ""));
   if (!std::filesystem::exists(vg::scenePath(sceneDir, options_.startScene)))
     throw vg::SceneError("no scene named \"" + options_.startScene + "\" in " + sceneDir.string());
   if (!scenesChecked_) checkAllScenes();  // the files do not change under a restart
@@ -54,7 +62,7 @@ void Session::start() {
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
   world_ = std::make_unique<vg::World>(*services_, registry_);
-  world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir));
+  world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir, sceneFiles_));
   world_->setSceneExists([sceneDir](const std::string& name) {
     return vg::isValidSceneName(name) && std::filesystem::exists(vg::scenePath(sceneDir, name));
   });
@@ -102,6 +110,14 @@ std::string Session::saveProblem() const {
   if (!notSaved_.empty()) return notSaved_;
   if (store_ && store_->commitFailing()) return "the save could not be written: " + store_->commitError();
   if (lostChanges_) return "changes of this session could not be written to the save";
+  return {};
+}
+
+std::string Session::saveNotice() const {
+  if (saveFailed()) return saveProblem();
+  if (!movedAside_.empty())
+    return "the save file " + options_.save->string() + " was damaged: it was kept as " + movedAside_.string() +
+           " and the game started with a fresh save";
   return {};
 }
 

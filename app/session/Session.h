@@ -14,6 +14,10 @@
 #include "game/platform/World.h"
 #include "game/platform/ui/WidgetLayout.h"
 
+namespace vg {
+class SceneFiles;
+}
+
 namespace app {
 
 struct SessionOptions {
@@ -48,6 +52,9 @@ class Session {
   // says why, for the screen; the log has said it already.
   bool saveFailed() const;
   std::string saveProblem() const;
+  // What the player is told on screen about the save, once, or "" when all is well: why it is
+  // not being written, else where a damaged save was kept when a fresh one replaced it.
+  std::string saveNotice() const;
   // The exit code of a run whose save failed.
   static constexpr int kSaveFailed = 4;
 
@@ -78,11 +85,14 @@ class Session {
   std::unique_ptr<vg::KeyValueStore> store_;
   std::unique_ptr<vg::Services> services_;
   std::unique_ptr<vg::World> world_;
+  // The scene files, parsed once for the whole run: the check at start and every load share them.
+  std::shared_ptr<vg::SceneFiles> sceneFiles_;
   bool scenesChecked_ = false;
   // Starts one commit interval in, so the first changes are committed at the first frame.
   vg::KeyValueStore::Clock::time_point storeClock_{vg::KeyValueStore::kCommitInterval};
   std::uint64_t retiredCommits_ = 0;
   std::string notSaved_;  // why the save is played in memory
+  std::filesystem::path movedAside_;  // where a damaged save was kept, when one was
   bool lostChanges_ = false;  // the commit before a restart failed
 };
 

@@ -1,5 +1,6 @@
 #include "game/platform/sky/SkyClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -21,8 +22,27 @@ void SkyClock::operations(Operations<SkyClock>& ops) {
   ops("SetWeather", &SkyClock::SetWeather);
 }
 
+namespace {
+
+// The time of day in [0, 24), whichever way and however fast the clock ran: a scene may set
+// a negative or a huge speed, or an hour outside the day. One that is not a number is midnight.
+float dayHour(float hour) {
+  if (!std::isfinite(hour)) return 0;
+  const float h = std::fmod(hour, 24.0f);
+  return h < 0 ? (h + 24.0f < 24.0f ? h + 24.0f : 0.0f) : h;
+}
+
+// An index into `count` things, wrapped both ways.
+std::size_t wrapped(long long index, std::size_t count) {
+  const long long n = static_cast<long long>(count);
+  return static_cast<std::size_t>(((index % n) + n) % n);
+}
+
+}  // namespace
+
 std::string SkyClock::clock() const {
-  const int minutes = static_cast<int>(std::floor(hour * 60.0f + 1e-3f)) % (24 * 60);
+  // In [0, 24) hours, so the minutes always fit: no cast of a float out of an int's range.
+  const int minutes = static_cast<int>(std::floor(dayHour(hour) * 60.0f + 1e-3f)) % (24 * 60);
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
   return buf;
@@ -31,7 +51,7 @@ std::string SkyClock::clock() const {
 const std::string& SkyClock::weather() const {
   static const std::string kNone;
   if (weathers.empty()) return kNone;
-  return weathers[static_cast<std::size_t>(weatherIndex) % weathers.size()];
+  return weathers[wrapped(weatherIndex, weathers.size())];
 }
 
 Rain SkyClock::rain() const {
@@ -43,6 +63,17 @@ Rain SkyClock::rain() const {
   for (const Row& row : kRainyWeathers)
     if (row.weather == weather()) return row.rain;
   return Rain::None;
+}
+
+Vec3 SkyClock::sunDirection() const {
+  constexpr float kPi = 3.14159265f;
+  constexpr float kHighestElevation = 70 * kPi / 180;  // the noon sun, not straight overhead
+  // Across the day the sun goes half round the sky; the night is the same arc again.
+  const float dayPart = std::fmod(hour + 18.0f, 12.0f) / 12.0f;  // 0 at 06:00 or 18:00
+  const float across = dayPart * kPi;
+  const float elevation = std::max(0.15f, std::sin(across) * kHighestElevation);
+  const Vec3 towardsSun{std::cos(across) * std::cos(elevation), std::sin(elevation), 0.35f * std::cos(elevation)};
+  return (towardsSun * -1.0f).normalized();
 }
 
 void SkyClock::SetTime(const std::string& hhmm) {
@@ -69,12 +100,13 @@ void SkyClock::SetWeather(const std::string& name) {
 }
 
 void SkyClock::update() {
-  hour += time().deltaTime * minutesPerSecond / 60.0f;
-  if (hour >= 24) hour = std::fmod(hour, 24.0f);
+  // A clock speed that is not a number would stop the clock on a non-number; it stands still.
+  const float step = time().deltaTime * minutesPerSecond / 60.0f;
+  hour = dayHour(std::isfinite(step) ? hour + step : hour);
   weatherClock_ += time().deltaTime;
   if (weatherDuration > 0 && weatherClock_ >= weatherDuration && !weathers.empty()) {
     weatherClock_ = 0;
-    weatherIndex = (weatherIndex + 1) % static_cast<int>(weathers.size());
+    weatherIndex = static_cast<int>(wrapped(static_cast<long long>(weatherIndex) + 1, weathers.size()));
   }
   show();
 }
@@ -84,7 +116,7 @@ void SkyClock::show() {
   if (weatherText) weatherText->text = weather();
   if (Light* s = sun.get()) {
     // Full sun at noon, none between 19:00 and 05:00.
-    const float day = std::sin((hour - 5.0f) / 14.0f * 3.14159265f);
+    const float day = std::sin((dayHour(hour) - 5.0f) / 14.0f * 3.14159265f);
     s->intensity = day > 0 ? day : 0;
   }
 }
