@@ -1,6 +1,7 @@
 #include "game/GameClasses.h"
 
 #include "game/ads/AdsClasses.h"
+#include "game/deliveries/DeliveriesClasses.h"
 #include "game/jobs/JobsClasses.h"
 #include "game/navigation/NavigationClasses.h"
 #include "game/places/PlacesClasses.h"
@@ -20,6 +21,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerAdsClasses(registry);
   registerJobsClasses(registry);
   registerShopsClasses(registry);
+  registerDeliveriesClasses(registry);
 }
 
 }  // namespace game

@@ -57,4 +57,15 @@ constexpr std::array kJobRules = {
 JobPointsOfInterest::JobPointsOfInterest() : PointsOfInterest(kJobRules.size()) {}
 std::span<const MemberRule> JobPointsOfInterest::rules() const { return kJobRules; }
 
+void JobPointsOfInterest::fields(vg::FieldVisitor& v) {
+  PointsOfInterest::fields(v);
+  v.field("Fornecedores", Fornecedores, vg::Optional);
+}
+
+void JobPointsOfInterest::switched(bool on) {
+  if (!Fornecedores) return;
+  if (on) Fornecedores->SwitchOn();
+  else Fornecedores->SwitchOff();
+}
+
 }  // namespace game

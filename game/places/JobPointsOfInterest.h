@@ -11,6 +11,14 @@ class JobPointsOfInterest : public PointsOfInterest {
   JobPointsOfInterest();
   static void operations(vg::Operations<JobPointsOfInterest>& ops) { switchOperations(ops); }
   std::span<const MemberRule> rules() const override;
+  void fields(vg::FieldVisitor& v) override;
+
+  // The delivery suppliers, switched with the job set: a job vehicle in a supplier's
+  // prompt must not take a delivery, whose finish would bring the job posts back mid-job.
+  vg::Ref<PointsOfInterest> Fornecedores;
+
+ protected:
+  void switched(bool on) override;
 };
 
 }  // namespace game

@@ -46,9 +46,15 @@ class PointsOfInterest : public vg::Component {
   static constexpr const char* kClassName = "PointsOfInterest";
   void fields(vg::FieldVisitor& v) override;
   // The task starts: the set's members off, as its table says.
-  void SwitchOff() { apply(&MemberRule::atStart); }
+  void SwitchOff() {
+    apply(&MemberRule::atStart);
+    switched(false);
+  }
   // The task ends: the set's members on, as its table says.
-  void SwitchOn() { apply(&MemberRule::atEnd); }
+  void SwitchOn() {
+    apply(&MemberRule::atEnd);
+    switched(true);
+  }
 
   virtual std::span<const MemberRule> rules() const = 0;
   // The two operations every set offers its buttons and scripts.
@@ -64,6 +70,8 @@ class PointsOfInterest : public vg::Component {
 
  protected:
   explicit PointsOfInterest(std::size_t count) : members_(count) {}
+  // After the set's own members: a set may switch another set along with it.
+  virtual void switched(bool /*on*/) {}
 
  private:
   void apply(Switch MemberRule::*when);

@@ -48,4 +48,16 @@ void TrailerCoupling::lateUpdate() {
   tt.setRotation(Quat::euler(0, yaw, 0));
 }
 
+void TrailerCoupling::Engatar() {
+  if (hitched()) {
+    connectedBody = anchor;
+    return;
+  }
+  GameObject* t = trailer.get();
+  if (!t || !t->activeInHierarchy()) return;
+  Vec3 gap = t->transform().position() - transform().position();
+  gap.y = 0;
+  if (gap.length() <= length + reach) connectedBody = trailer;
+}
+
 }  // namespace vg

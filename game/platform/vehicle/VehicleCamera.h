@@ -38,17 +38,28 @@ class VirtualKeyButton : public Component {
 };
 
 // The trailer coupling: a joint whose connected body, once set, is pulled along behind the
-// hitch at a fixed distance.
+// hitch at a fixed distance. Its hitch control (`Engatar`) couples the trailer when it stands
+// within reach of the hitch and uncouples it onto the free anchor when it is coupled.
 class TrailerCoupling : public Component {
   VG_COMPONENT(TrailerCoupling)
  public:
   ObjectRef connectedBody;
   float length = 6;  // hitch to trailer centre, metres
+  ObjectRef trailer;  // what the hitch control couples
+  ObjectRef anchor;   // what the joint holds when no trailer is coupled
+  float reach = 3;    // how much further than `length` the trailer may stand to be coupled
   void fields(FieldVisitor& v) override {
     v.field("connectedBody", connectedBody, Optional);
     v.field("length", length);
+    v.field("trailer", trailer, Optional);
+    v.field("anchor", anchor, Optional);
+    v.field("reach", reach);
   }
+  static void operations(Operations<TrailerCoupling>& ops) { ops("Engatar", &TrailerCoupling::Engatar); }
   void lateUpdate() override;
+  bool hitched() const { return trailer && connectedBody.get() == trailer.get(); }
+  // The hitch control: uncouples a coupled trailer, else couples one within reach.
+  void Engatar();
 };
 
 }  // namespace vg
