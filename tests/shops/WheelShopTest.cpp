@@ -159,7 +159,7 @@ TEST_F(WheelShopTest, TheFittedStyleComesBackOnlyWhenItIsOneTheModelOwns) {
     };
     const int before = warnings();
     load("Cidade");
-    frames(1);
+    frames(2);  // a scene loaded over another starts on the next frame
     EXPECT_EQ(active("Carro/BBS0"), c.fitted) << c.stored;
     EXPECT_EQ(active("Carro/BBS3"), c.fitted) << c.stored;
     EXPECT_EQ(warnings() - before, c.warning ? 1 : 0) << c.stored;
