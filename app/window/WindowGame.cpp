@@ -71,6 +71,7 @@ void WindowGame::draw() {
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   camera_.follow(switches_.follow);
+  gallery_.draw(services.gallery);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);
   system_.render();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window/EventRouting.h"
+#include "app/window/GalleryChooser.h"
 #include "app/window/Inspector.h"
 #include "app/window/Overlay.h"
 #include "app/window/SpriteTextures.h"
@@ -47,6 +48,7 @@ class WindowGame {
   EventRouting routing_;
   OverlaySwitches switches_;
   Inspector inspector_;
+  GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   bool closing_ = false;
 };
