@@ -3,14 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
 #include "app/tools/BakeGps.h"
+#include "game/platform/TextFile.h"
 #include "game/platform/scene/SceneLoader.h"
 #include "game/platform/store/SqliteBackend.h"
 #ifdef VIAGORA_HAS_WINDOW
@@ -29,12 +28,12 @@ std::filesystem::path findAssets(const char* argv0) {
   return VIAGORA_SOURCE_ASSETS;
 }
 
-bool readFile(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
+// A script is a regular file of bounded size: a folder or /dev/zero is refused with a word.
+bool readScript(const std::filesystem::path& p, std::string& out) {
+  if (const std::string why = vg::readTextFile(p, out); !why.empty()) {
+    std::cerr << "error: cannot read the script " << p.string() << ": it " << why << "\n";
+    return false;
+  }
   return true;
 }
 
@@ -143,20 +142,14 @@ int main(int argc, char** argv) {
       std::string text;
       std::string name = script;
       if (script.empty()) name = (options.assets / "demo.vgs").string();
-      if (!readFile(name, text)) {
-        std::cerr << "error: cannot read the script " << name << "\n";
-        return app::ScriptRunner::kBadScript;
-      }
+      if (!readScript(name, text)) return app::ScriptRunner::kBadScript;
       app::ScriptRunner runner(session, std::cout, fps);
       return afterSave(session, runner.run(text, std::filesystem::path(name).filename().string()));
     }
 #ifdef VIAGORA_HAS_WINDOW
     if (!script.empty()) {
       app::WindowScript played;
-      if (!readFile(script, played.text)) {
-        std::cerr << "error: cannot read the script " << script << "\n";
-        return app::ScriptRunner::kBadScript;
-      }
+      if (!readScript(script, played.text)) return app::ScriptRunner::kBadScript;
       played.name = std::filesystem::path(script).filename().string();
       played.fps = fps;
       window.script = std::move(played);

@@ -126,14 +126,14 @@ std::vector<std::string> listWords(std::vector<std::string> words, bool numbers)
 }
 
 float numberWord(const std::string& w) {
-  double d;
-  if (!isNumber(w, &d)) throw badWords("\"" + w + "\" is not a number");
-  return static_cast<float>(d);
+  float f;
+  if (!isFloat(w, &f)) throw badWords("\"" + w + "\" is not a number a float holds");
+  return f;
 }
 int wholeWord(const std::string& w) {
-  long v;
-  if (!isInt(w, &v) || v < INT32_MIN || v > INT32_MAX) throw badWords("\"" + w + "\" is not a whole number");
-  return static_cast<int>(v);
+  int v;
+  if (!isWhole(w, &v)) throw badWords("\"" + w + "\" is not a whole number an int holds");
+  return v;
 }
 const std::string& oneWord(const std::vector<std::string>& words, const char* what) {
   if (words.size() != 1) throw badWords(std::string("expected one word for ") + what + " (a text with spaces goes in double quotes)");

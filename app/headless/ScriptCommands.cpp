@@ -1,6 +1,7 @@
 // The script language, one row per command: its form, its help line and its action. The
 // checker matches every line against these forms before the script runs, so an action may
 // take its words as the form promises.
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -47,7 +48,13 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
        [](R& r, C c) { r.setField(c); }},
       {"set balance NUMBER", "the money balance", [](R& r, C c) { r.namedValue("balance", false).set(std::stod(c.words[2])); }},
       {"set static STATIC NUMBER", "a saved static by its game name (\"Carro3Float\")",
-       [](R& r, C c) { r.namedValue(c.words[2], true).set(std::stod(c.words[3])); }},
+       [](R& r, C c) {
+         const vg::NamedValue& v = r.namedValue(c.words[2], true);
+         const double value = std::stod(c.words[3]);
+         if (v.whole && !(value >= INT_MIN && value <= INT_MAX))
+           throw ScriptFailure{kBadScript, "\"" + c.words[2] + "\" holds a whole number; \"" + c.words[3] + "\" is beyond an int"};
+         v.set(value);
+       }},
       {"set render NAME VALUE\xE2\x80\xA6", "a render setting: fog, fogMode, fogDensity, fogColor, ambientLight, skybox",
        [](R& r, C c) { r.setRender(c); }},
       {"gallery pick FILE", "answer the pending gallery pick with this picture file, as the player choosing it",

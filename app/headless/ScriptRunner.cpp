@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/headless/FieldAccess.h"
 #include "app/headless/ObjectDump.h"
@@ -59,6 +60,12 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
       out_ << "error: " << e.what() << "\n";
       session_.log().setSink({});
       return kBadScene;
+    } catch (const std::logic_error& e) {
+      // A word the checks let through that an action still could not take (std::stoi and
+      // kin throw these) is said at its line, not as a bare "stoi".
+      out_ << "FAILED " << name << ":" << c.line << ": " << e.what() << "\n";
+      session_.log().setSink({});
+      return kBadScript;
     }
   }
   ensureStarted();
@@ -230,20 +237,20 @@ void ScriptRunner::call(const ScriptCommand& c) {
     }
     if (w.size() != 4) throw ScriptFailure{kBadScript, w[2] + " needs an argument (" + vg::argKindName(kind) + ")"};
     const std::string& a = w[3];
-    long i;
-    double d;
+    int i;
+    float f;
     switch (kind) {
       case vg::ArgKind::Bool:
         if (a != "true" && a != "false") throw ScriptFailure{kBadScript, "\"" + a + "\" is not true or false"};
         arg = a == "true";
         break;
       case vg::ArgKind::Int:
-        if (!isInt(a, &i)) throw ScriptFailure{kBadScript, "\"" + a + "\" is not a whole number"};
-        arg = static_cast<int>(i);
+        if (!isWhole(a, &i)) throw ScriptFailure{kBadScript, "\"" + a + "\" is not a whole number an int holds"};
+        arg = i;
         break;
       case vg::ArgKind::Float:
-        if (!isNumber(a, &d)) throw ScriptFailure{kBadScript, "\"" + a + "\" is not a number"};
-        arg = static_cast<float>(d);
+        if (!isFloat(a, &f)) throw ScriptFailure{kBadScript, "\"" + a + "\" is not a number a float holds"};
+        arg = f;
         break;
       default: arg = a;
     }

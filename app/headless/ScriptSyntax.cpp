@@ -1,7 +1,10 @@
 #include "app/headless/ScriptSyntax.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 #include "game/platform/Input.h"
 #include "game/GameClasses.h"
@@ -34,6 +37,20 @@ bool isInt(const std::string& s, long* out) {
   auto [p, ec] = std::from_chars(s.data(), end, v);
   if (ec != std::errc() || p != end) return false;
   if (out) *out = v;
+  return true;
+}
+
+bool isFloat(const std::string& s, float* out) {
+  double v;
+  if (!isNumber(s, &v) || !std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
+  if (out) *out = static_cast<float>(v);
+  return true;
+}
+
+bool isWhole(const std::string& s, int* out) {
+  long v;
+  if (!isInt(s, &v) || v < INT_MIN || v > INT_MAX) return false;
+  if (out) *out = static_cast<int>(v);
   return true;
 }
 
@@ -94,7 +111,39 @@ struct WordKind {
 };
 
 std::string anyWord(const std::string&, const vg::ClassRegistry&) { return ""; }
-std::string number(const std::string& w, const vg::ClassRegistry&) { return isNumber(w) ? "" : "\"" + w + "\" is not a number"; }
+
+// Every number a script writes goes to a float of the game (a position, the balance, a
+// field), so it must be one a float can hold: not "nan" or "inf", not beyond 3.4e38.
+std::string numberText(const std::string& w) {
+  double v;
+  if (isFloat(w)) return "";
+  if (!isNumber(w, &v) || !std::isfinite(v)) return "\"" + w + "\" is not a number";
+  return "\"" + w + "\" is beyond the numbers the game holds (3.4e38 either way)";
+}
+std::string number(const std::string& w, const vg::ClassRegistry&) { return numberText(w); }
+
+// A count or an amount of time, bounded so that a run always ends and its frames fit.
+// A count or an amount of time, bounded so that a run always ends and its frames fit. A word
+// that is no count at all answers with the command's form.
+template <long kMost>
+std::string frameCount(const std::string& w, const vg::ClassRegistry&) {
+  long v;
+  if (!isInt(w, &v) || v < 0) return "-";
+  return v <= kMost ? "" : "\"" + w + "\" frames are more than the " + std::to_string(kMost) + " a command may play";
+}
+template <long kMost>
+std::string seconds(const std::string& w, const vg::ClassRegistry&) {
+  double v;
+  if (!isNumber(w, &v) || v < 0) return "-";
+  return v <= kMost ? "" : "\"" + w + "\" is not a number of seconds from 0 to " + std::to_string(kMost);
+}
+
+std::string whole(const std::string& w, const vg::ClassRegistry&) {
+  if (isWhole(w)) return "";
+  if (!isInt(w)) return "\"" + w + "\" is not a whole number";
+  return "\"" + w + "\" is beyond the whole numbers the save holds (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
+}
+
 std::string dotted(const std::string& w) {
   const auto dot = w.find('.');
   return dot != std::string::npos && dot > 0 && dot + 1 < w.size() ? "" : "-";
@@ -105,17 +154,7 @@ const WordKind kWordKinds[] = {
     {"COMPONENT", anyWord}, {"ARG", anyWord}, {"CLIP", anyWord}, {"VALUE", anyWord}, {"FILE", anyWord},
     {"NUMBER", number}, {"X", number}, {"Y", number}, {"Z", number}, {"TOLERANCE", number},
     {"LEFT", number}, {"TOP", number}, {"RIGHT", number}, {"BOTTOM", number},
-    {"N", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
-       long v;
-       return isInt(w, &v) && v >= 0 ? "" : "-";
-     }},
-    {"SECONDS", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
-       double v;
-       return isNumber(w, &v) && v >= 0 ? "" : "-";
-     }},
-    {"WHOLE", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
-       return isInt(w) ? "" : "\"" + w + "\" is not a whole number";
-     }},
+    {"N", frameCount<kMostFrames>}, {"SECONDS", seconds<kMostSeconds>}, {"WHOLE", whole},
     {"OP", [](const std::string& w, const vg::ClassRegistry&) -> std::string { return isOp(w) ? "" : "-"; }},
     {"KEY", [](const std::string& w, const vg::ClassRegistry&) -> std::string {
        return vg::keyFromName(w) ? "" : "unknown key \"" + w + "\"";
@@ -180,7 +219,7 @@ std::string pointsError(const std::vector<std::string>& w, std::size_t from) {
   if (count == 1 && !isNumber(w[from])) return "";
   if (count % 3 != 0) return "-";
   for (std::size_t i = from; i < w.size(); ++i)
-    if (!isNumber(w[i])) return "\"" + w[i] + "\" is not a number";
+    if (std::string e = numberText(w[i]); !e.empty()) return e;
   return "";
 }
 

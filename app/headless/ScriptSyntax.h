@@ -54,9 +54,16 @@ std::string scriptHelp();
 // quote, a backslash or a '#', or is empty, so that parseScript reads it back as it was.
 std::string scriptWord(const std::string& w);
 
+// The most a script may play in one command: `frames N` and `wait SECONDS`.
+inline constexpr long kMostFrames = 100'000'000;
+inline constexpr long kMostSeconds = 1'000'000;
+
 // The words of numbers and comparisons that commands take.
 bool isNumber(const std::string& s, double* out = nullptr);
 bool isInt(const std::string& s, long* out = nullptr);
+// A number a float of the game can hold (finite, within 3.4e38), and a whole number an int can.
+bool isFloat(const std::string& s, float* out = nullptr);
+bool isWhole(const std::string& s, int* out = nullptr);
 bool isOp(const std::string& s);  // ==  !=  <  <=  >  >=
 bool compare(double a, const std::string& op, double b);
 

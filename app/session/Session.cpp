@@ -22,6 +22,7 @@ void Session::openStore() {
   if (options_.save) {
     vg::OpenedStore opened = vg::openSqliteStore(*options_.save, log_);
     notSaved_ = std::move(opened.notSaved);
+    movedAside_ = std::move(opened.movedAside);
     store_ = std::make_unique<vg::KeyValueStore>(std::move(opened.backend), &log_);
   } else {
     store_ = std::make_unique<vg::KeyValueStore>(nullptr, &log_);
@@ -47,6 +48,10 @@ void Session::checkAllScenes() {
 
 void Session::start() {
   const auto sceneDir = options_.assets / "scenes";
+  // A scene is a file of scenes/ itself, named by a plain word: "parts/carro" is a part.
+  if (!vg::isValidSceneName(options_.startScene))
+    throw vg::SceneError("\"" + options_.startScene + "\" is not a scene: a scene is named by a plain word (letters, digits, _ and -)" +
+                         (options_.startScene.find('/') != std::string::npos ? ", and a part of a scene is not one" : ""));
   if (!std::filesystem::exists(vg::scenePath(sceneDir, options_.startScene)))
     throw vg::SceneError("no scene named \"" + options_.startScene + "\" in " + sceneDir.string());
   if (!scenesChecked_) checkAllScenes();  // the files do not change under a restart
@@ -102,6 +107,14 @@ std::string Session::saveProblem() const {
   if (!notSaved_.empty()) return notSaved_;
   if (store_ && store_->commitFailing()) return "the save could not be written: " + store_->commitError();
   if (lostChanges_) return "changes of this session could not be written to the save";
+  return {};
+}
+
+std::string Session::saveNotice() const {
+  if (saveFailed()) return saveProblem();
+  if (!movedAside_.empty())
+    return "the save file " + options_.save->string() + " was damaged: it was kept as " + movedAside_.string() +
+           " and the game started with a fresh save";
   return {};
 }
 

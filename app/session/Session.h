@@ -48,6 +48,9 @@ class Session {
   // says why, for the screen; the log has said it already.
   bool saveFailed() const;
   std::string saveProblem() const;
+  // What the player is told on screen about the save, once, or "" when all is well: why it is
+  // not being written, else where a damaged save was kept when a fresh one replaced it.
+  std::string saveNotice() const;
   // The exit code of a run whose save failed.
   static constexpr int kSaveFailed = 4;
 
@@ -83,6 +86,7 @@ class Session {
   vg::KeyValueStore::Clock::time_point storeClock_{vg::KeyValueStore::kCommitInterval};
   std::uint64_t retiredCommits_ = 0;
   std::string notSaved_;  // why the save is played in memory
+  std::filesystem::path movedAside_;  // where a damaged save was kept, when one was
   bool lostChanges_ = false;  // the commit before a restart failed
 };
 

@@ -3,7 +3,10 @@
 #include <SDL_opengl.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -26,8 +29,18 @@ std::string saveScreenshot(int width, int height, const std::string& file) {
   for (int y = 0; y < height; ++y)
     std::memcpy(image.data() + static_cast<std::size_t>(y) * row,
                 pixels.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
-  if (!stbi_write_png(file.c_str(), width, height, 3, image.data(), static_cast<int>(row)))
-    return "cannot write the screenshot " + file;
+  // Encoded in memory and written by us: stb's own file writing never learns that the last
+  // write or the close failed (a full disk, /dev/full), and a PNG cut short is no picture.
+  std::string png;
+  const auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 3, image.data(), static_cast<int>(row)))
+    return "cannot encode the screenshot " + file;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (!out) return "cannot write the screenshot " + file + ": " + std::strerror(errno);
   return {};
 }
 

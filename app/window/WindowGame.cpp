@@ -70,6 +70,7 @@ void WindowGame::draw() {
   drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
+  saveNotice_.draw(session_);
   camera_.follow(switches_.follow);
   gallery_.draw(services.gallery);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);

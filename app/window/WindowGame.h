@@ -9,6 +9,7 @@
 #include "app/window/GalleryChooser.h"
 #include "app/window/Inspector.h"
 #include "app/window/Overlay.h"
+#include "app/window/SaveNotice.h"
 #include "app/window/SpriteTextures.h"
 #include "app/window/TopDownCamera.h"
 #include "app/window/WindowSystem.h"
@@ -49,6 +50,7 @@ class WindowGame {
   OverlaySwitches switches_;
   Inspector inspector_;
   GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
+  SaveNotice saveNotice_;
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   bool closing_ = false;
 };

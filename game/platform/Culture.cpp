@@ -24,6 +24,16 @@ std::string applyPattern(const char* pattern, std::string_view symbol, std::stri
   return out;
 }
 
+std::string groupDigits(const std::string& digits, char separator) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 Culture::Culture() : table_(&kCultures[0]) {}
@@ -38,25 +48,33 @@ bool Culture::select(std::string_view name) {
   return false;
 }
 
+std::string Culture::digitsOf(double value, bool groups) const {
+  // "%.0f" writes every digit of any finite double, so no value needs a cast to an integer
+  // type it may not fit.
+  char buf[320];
+  std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
+  return groups ? groupDigits(buf, table_->groupSeparator) : buf;
+}
+
 std::string Culture::grouped(long long value) const {
-  const std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += table_->groupSeparator;
-    out += digits[i];
-  }
-  return value < 0 ? "-" + out : out;
+  // The magnitude in unsigned arithmetic: the most negative value has no positive twin.
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+  const std::string number = groupDigits(std::to_string(magnitude), table_->groupSeparator);
+  return value < 0 ? "-" + number : number;
+}
+
+std::string Culture::wholeText(double value) const {
+  if (!std::isfinite(value)) return floatText(static_cast<float>(value));
+  const double rounded = std::round(value);  // half away from zero
+  // A value that rounds to zero is written as zero, without a minus sign.
+  return (rounded < 0 ? "-" : "") + digitsOf(rounded, false);
 }
 
 std::string Culture::currency0(double amount) const {
   if (!std::isfinite(amount)) return floatText(static_cast<float>(amount));
   const double rounded = std::round(amount);  // half away from zero
-  // A value that rounds to zero is written as zero, without a minus sign.
-  const long long whole = static_cast<long long>(std::fabs(rounded));
-  const std::string number = grouped(whole);
   return applyPattern(rounded < 0 ? table_->currencyNegative : table_->currencyPositive, table_->currencySymbol,
-                      number);
+                      digitsOf(rounded, true));
 }
 
 std::string Culture::floatText(float value) const {

@@ -30,8 +30,15 @@ class Culture {
   std::string floatText(float value) const;
   // A whole number with the thousands separator ("1.500").
   std::string grouped(long long value) const;
+  // The "0" form: rounded half away from zero, no decimals, no thousands separator. Any
+  // value has a text: the ones beyond a whole number type are written digit by digit, and
+  // the ones that are not numbers as floatText writes them.
+  std::string wholeText(double value) const;
 
  private:
+  // The digits of a finite whole `value`, without a sign, grouped or not.
+  std::string digitsOf(double value, bool groups) const;
+
   const Table* table_;
 };
 

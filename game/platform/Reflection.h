@@ -232,6 +232,7 @@ struct NamedValue {
   std::string name;
   std::function<double()> get;
   std::function<void(double)> set;
+  bool whole = false;  // an int or a flag underneath: set only with what an int holds
 };
 
 // Which engine hooks a class overrides, found at compile time, so the frame loop only

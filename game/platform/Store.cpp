@@ -1,7 +1,9 @@
 #include "game/platform/Store.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "game/platform/Log.h"
@@ -40,8 +42,21 @@ class LockWait {
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend, Log* log) : backend_(std::move(backend)), log_(log) {
-  if (backend_) {
-    for (auto& [key, value] : backend_->loadAll()) entries_.emplace(std::move(key), Entry{std::move(value), false});
+  if (!backend_) return;
+  for (auto& [key, value] : backend_->loadAll()) {
+    // No float the game holds may be a non-number; one from the file (beyond a float's range,
+    // or written by another program) is clamped to the nearest float there is.
+    if (float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+      const float clamped = std::isnan(*f) ? 0.0f : std::copysign(FLT_MAX, *f);
+      if (log_) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(clamped));
+        log_->warning("the save entry \"" + key + "\" holds " + nonFiniteText(*f) +
+                      " (or a number beyond any float); it reads as " + text);
+      }
+      *f = clamped;
+    }
+    entries_.emplace(std::move(key), Entry{std::move(value), false});
   }
 }
 

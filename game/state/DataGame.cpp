@@ -62,7 +62,8 @@ void DataGame::listStatics(std::vector<vg::NamedValue>& out) {
     out.push_back({s.name, [ref = s.ref] { return std::visit([](auto* p) { return static_cast<double>(*p); }, ref); },
                    [ref = s.ref](double v) {
                      std::visit([v](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(v); }, ref);
-                   }});
+                   },
+                   std::visit([](auto* p) { return std::is_integral_v<std::remove_reference_t<decltype(*p)>>; }, s.ref)});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/vehicles/Vehicle_Functions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,13 +16,6 @@
 
 namespace game {
 namespace {
-
-// A number as the "0" format writes it: rounded half away from zero, no decimals, no
-// thousands separator.
-std::string wholeNumber(float value) {
-  const long long n = std::llround(static_cast<double>(value));
-  return std::to_string(n);
-}
 
 void show(const vg::ObjectRef& o, bool on) { o->setActive(on); }
 void toggle(const vg::ObjectRef& o) { o->setActive(!o->activeSelf()); }
@@ -74,8 +68,15 @@ void Vehicle_Functions::operations(vg::Operations<Vehicle_Functions>& ops) {
 }
 
 void Vehicle_Functions::awake() {
-  // The tank as it was saved; a car never saved starts full.
-  Controlador->fuelLevel = store().getFloat(NomeParaSalvar, Controlador->fuelCapacity);
+  // The tank as it was saved; a car never saved starts full. A saved level the tank cannot
+  // hold (a hand-edited or damaged save) is brought back into it.
+  const float capacity = std::max(Controlador->fuelCapacity, 0.0f);
+  const float saved = store().getFloat(NomeParaSalvar, capacity);
+  Controlador->fuelLevel = std::clamp(saved, 0.0f, capacity);
+  if (!(Controlador->fuelLevel == saved))
+    log().warning("the saved fuel \"" + NomeParaSalvar + "\" of " + culture().floatText(saved) +
+                  " litres does not fit the tank of " + culture().floatText(capacity) + "; it is taken as " +
+                  culture().floatText(Controlador->fuelLevel));
   if (TempoParaSalvar > 0) {
     const auto period = static_cast<float>(TempoParaSalvar);
     invokeRepeating([this] { SaveFuel(); }, period, period);
@@ -142,9 +143,9 @@ void Vehicle_Functions::update() {
   // 8. Fuel on the HUD: the tank holds 100 litres, so litres read as per cent.
   CurrentFuel = car.fuelLevel;
   Barra_Combustivel->fillAmount = car.fuelLevel / 100.0f;
-  TextoFuel->text = wholeNumber(car.fuelLevel) + " %";
+  TextoFuel->text = culture().wholeText(car.fuelLevel) + " %";
   // 9. Speed on the HUD and the dashboard.
-  const std::string speedText = wholeNumber(speed);
+  const std::string speedText = culture().wholeText(speed);
   for (auto& t : Velocidades)
     if (t) t->text = speedText;
   // 10. A bought wheel set replaces the standard wheels.

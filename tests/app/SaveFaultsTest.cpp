@@ -144,6 +144,29 @@ TEST_F(SaveFaults, CommitsThatFailMidSessionAreSaidOnceAndTheSessionKnows) {
   session.shutdown();
   EXPECT_TRUE(session.saveFailed());
   EXPECT_NE(session.saveProblem().find("refused"), std::string::npos) << session.saveProblem();
+  EXPECT_EQ(session.saveNotice(), session.saveProblem()) << "the window says it on screen";
+}
+
+// A damaged save kept aside for a fresh one is told on screen, naming where the old file is.
+TEST_F(SaveFaults, ADamagedSaveKeptAsideIsToldWithWhereItWasKept) {
+  std::ofstream(save) << "not a save, only text";
+  app::SessionOptions options;
+  options.assets = VIAGORA_SOURCE_ASSETS;
+  options.save = save;
+  app::Session session(options);
+  session.start();
+  EXPECT_FALSE(session.saveFailed());
+  fs::path kept;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find("save.db.corrupt-") == 0) kept = e.path();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_NE(session.saveNotice().find("was kept as " + kept.string()), std::string::npos) << session.saveNotice();
+
+  app::SessionOptions sound = options;
+  sound.save = dir / "sound.db";
+  app::Session fine(sound);
+  fine.start();
+  EXPECT_EQ(fine.saveNotice(), "") << "a sound save says nothing";
 }
 
 }  // namespace

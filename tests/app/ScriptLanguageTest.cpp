@@ -83,4 +83,36 @@ TEST(ScriptLanguage, BadLinesOfTheNewerCommandsAreNamed) {
   }
 }
 
+// Numbers no float or int of the game can hold, and times no run could play, are refused at
+// their line before anything runs (they once played no frame, or ended the run with "stoi").
+TEST(ScriptLanguage, EveryNumberIsRangeCheckedAtItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait inf\n", "s.vgs:1: \"inf\" is not a number of seconds"},
+      {"frames 1\nwait nan\n", "s.vgs:2: \"nan\" is not a number of seconds"},
+      {"wait 1e300\n", "s.vgs:1: \"1e300\" is not a number of seconds from 0 to 1000000"},
+      {"frames 100000001\n", "s.vgs:1: \"100000001\" frames are more than"},
+      {"store set K int 2147483648\n", "s.vgs:1: \"2147483648\" is beyond the whole numbers the save holds"},
+      {"store set K int -2147483649\n", "s.vgs:1: \"-2147483649\" is beyond"},
+      {"store set K float 1e39\n", "s.vgs:1: \"1e39\" is beyond the numbers the game holds"},
+      {"store set K float nan\n", "s.vgs:1: \"nan\" is not a number"},
+      {"set balance -inf\n", "s.vgs:1: \"-inf\" is not a number"},
+      {"move Carro 0 1e39 0\n", "s.vgs:1: \"1e39\" is beyond"},
+      {"expect position Carro 0 0 0 inf\n", "s.vgs:1: \"inf\" is not a number"},
+      {"drive Carro to 0 0 0 1 nan 1\n", "s.vgs:1: \"nan\" is not a number"},
+      {"expect balance == 1e40\n", "s.vgs:1: \"1e40\" is beyond"},
+  };
+  for (auto [text, message] : cases) {
+    try {
+      app::parseScript(text, "s.vgs");
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const app::ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  // The edges themselves are numbers the game holds.
+  EXPECT_NO_THROW(app::parseScript("store set K int 2147483647\nstore set K int -2147483648\nstore set K float 3.4e38\n"
+                                   "wait 1000000\nframes 100000000\nwait 0\n",
+                                   "s.vgs"));
+}
+
 }  // namespace

@@ -262,6 +262,20 @@ TEST_F(SqliteStoreTest, ANonFiniteFloatIsRefusedAndEveryOtherEntryStillSaves) {
   }
 }
 
+TEST_F(SqliteStoreTest, AFloatInTheFileBeyondAnyFloatIsClampedWithAWarning) {
+  writeMoney(100);
+  {
+    Other other(path);
+    ASSERT_EQ(other.exec("INSERT INTO entries(key, kind, value) VALUES ('big', 1, 1e308), ('small', 1, -9e999)"), SQLITE_OK);
+  }
+  vg::KeyValueStore store(vg::openSqliteStore(path, log).backend, &log);
+  EXPECT_EQ(store.getFloat("big"), std::numeric_limits<float>::max());
+  EXPECT_EQ(store.getFloat("small"), std::numeric_limits<float>::lowest());
+  EXPECT_EQ(store.getFloat("Dinheiro"), 100.0f);
+  EXPECT_EQ(linesWith(log, vg::LogLevel::Warning, "\"big\" holds infinity"), 1u);
+  EXPECT_EQ(linesWith(log, vg::LogLevel::Warning, "\"small\" holds -infinity"), 1u);
+}
+
 TEST_F(SqliteStoreTest, ALockHeldByAnotherProgramNeverHoldsUpAFrame) {
   vg::KeyValueStore store(vg::openSqliteStore(path, log).backend, &log);
   Other other(path);

@@ -1,6 +1,8 @@
 // Culture text, seeded random numbers, rotations and transforms.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "game/platform/Culture.h"
@@ -31,6 +33,25 @@ TEST(CultureTest, FloatsAreWrittenWithTheCulturesDecimalSeparator) {
   for (auto [value, text] : cases) EXPECT_EQ(c.floatText(value), text) << value;
   ASSERT_TRUE(c.select("en-US"));
   EXPECT_EQ(c.floatText(47.6f), "47.6");
+}
+
+TEST(CultureTest, EveryFloatHasATextBeyondTheRangeOfWholeNumbersToo) {
+  // The sanitizer build aborts on an out-of-range cast to an integer: these must not make one.
+  const vg::Culture pt;
+  const std::pair<double, const char*> money[] = {
+      {1e19, "R$ 10.000.000.000.000.000.000"},
+      {-1e19, "-R$ 10.000.000.000.000.000.000"},
+      {9223372036854775807.0, "R$ 9.223.372.036.854.775.808"},
+      {3.4028234663852886e38, "R$ 340.282.346.638.528.859.811.704.183.484.516.925.440"},
+      {INFINITY, "Infinity"},
+  };
+  for (auto [amount, text] : money) EXPECT_EQ(pt.currency0(amount), text) << amount;
+  const std::pair<double, const char*> whole[] = {
+      {static_cast<double>(1e38f), "99999996802856924650656260769173209088"}, {-50, "-50"}, {-0.4, "0"}, {2.5, "3"},
+      {-1e19, "-10000000000000000000"}, {NAN, "NaN"}, {-INFINITY, "-Infinity"},
+  };
+  for (auto [value, text] : whole) EXPECT_EQ(pt.wholeText(value), text) << value;
+  EXPECT_EQ(pt.grouped(std::numeric_limits<long long>::min()), "-9.223.372.036.854.775.808");
 }
 
 TEST(CultureTest, SelectingACultureChangesTheFormsAndAnUnknownNameKeepsTheCurrentOne) {

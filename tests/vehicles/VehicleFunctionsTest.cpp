@@ -1,5 +1,8 @@
 #include "tests/vehicles/CarFixture.h"
 
+#include <limits>
+#include <tuple>
+
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/traffic/Traffic.h"
 
@@ -31,6 +34,25 @@ TEST_F(VehicleFunctionsTest, ASavedLevelIsRestored) {
   start();
   EXPECT_EQ(car().fuelLevel, 12.5f);
   EXPECT_EQ(get<vg::Text>("HUD/FuelText").text, "13 %");
+}
+
+TEST_F(VehicleFunctionsTest, ASavedLevelTheTankCannotHoldIsClampedWithAWarning) {
+  // The HUD once showed "-9223372036854775808 %" for 1e38 and "-44 %" for -50.
+  const std::tuple<float, float, const char*> cases[] = {
+      {1e38f, 100.0f, "100 %"}, {-50.0f, 0.0f, "0 %"}, {100.5f, 100.0f, "100 %"}, {std::numeric_limits<float>::max(), 100.0f, "100 %"}};
+  for (auto [saved, level, text] : cases) {
+    SCOPED_TRACE(saved);
+    log = vg::Log();
+    store.setFloat("Fuel", saved);
+    start();
+    frames(1);  // a second scene loads at the end of a frame
+    EXPECT_EQ(car().fuelLevel, level);
+    EXPECT_EQ(get<vg::Text>("HUD/FuelText").text, text);
+    std::size_t warned = 0;
+    for (const vg::Log::Line& line : log.lines())
+      warned += line.level == vg::LogLevel::Warning && line.text.find("saved fuel \"Fuel\"") != std::string::npos;
+    EXPECT_EQ(warned, 1u);
+  }
 }
 
 TEST_F(VehicleFunctionsTest, TheEmergencyPanelShowsAtOneTenthOfALitre) {

@@ -14,6 +14,7 @@
 #include "game/platform/Event.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Reflection.h"
+#include "game/platform/TextFile.h"
 
 namespace vg {
 namespace {
@@ -527,13 +528,12 @@ class Builder {
     auto it = files_.find(rel);
     if (it != files_.end()) return it->second;
     const std::filesystem::path path = baseDir_ / relPath;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(at, std::string("cannot read the ") + what + " " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (const std::string why = readTextFile(path, text); !why.empty())
+      fail(at, std::string("cannot read the ") + what + " " + path.string() + ": it " + why);
     ParsedFile f;
     f.file = path.string();
-    f.root = parse(text.str(), f.file);
+    f.root = parse(text, f.file);
     return files_.emplace(rel, std::move(f)).first->second;
   }
 
@@ -836,11 +836,10 @@ void buildScene(World& world, std::string_view text, const std::string& fileName
 }
 
 void buildSceneFile(World& world, const std::filesystem::path& file, std::vector<SceneFileRead>* reads) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file.string() + ": cannot read the scene file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  buildScene(world, text.str(), file.string(), reads);
+  std::string text;
+  if (const std::string why = readTextFile(file, text); !why.empty())
+    throw SceneError(file.string() + ": cannot read the scene file: it " + why);
+  buildScene(world, text, file.string(), reads);
 }
 
 bool isValidSceneName(std::string_view name) {

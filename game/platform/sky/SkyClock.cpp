@@ -21,8 +21,27 @@ void SkyClock::operations(Operations<SkyClock>& ops) {
   ops("SetWeather", &SkyClock::SetWeather);
 }
 
+namespace {
+
+// The time of day in [0, 24), whichever way and however fast the clock ran: a scene may set
+// a negative or a huge speed, or an hour outside the day. One that is not a number is midnight.
+float dayHour(float hour) {
+  if (!std::isfinite(hour)) return 0;
+  const float h = std::fmod(hour, 24.0f);
+  return h < 0 ? (h + 24.0f < 24.0f ? h + 24.0f : 0.0f) : h;
+}
+
+// An index into `count` things, wrapped both ways.
+std::size_t wrapped(long long index, std::size_t count) {
+  const long long n = static_cast<long long>(count);
+  return static_cast<std::size_t>(((index % n) + n) % n);
+}
+
+}  // namespace
+
 std::string SkyClock::clock() const {
-  const int minutes = static_cast<int>(std::floor(hour * 60.0f + 1e-3f)) % (24 * 60);
+  // In [0, 24) hours, so the minutes always fit: no cast of a float out of an int's range.
+  const int minutes = static_cast<int>(std::floor(dayHour(hour) * 60.0f + 1e-3f)) % (24 * 60);
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
   return buf;
@@ -31,7 +50,7 @@ std::string SkyClock::clock() const {
 const std::string& SkyClock::weather() const {
   static const std::string kNone;
   if (weathers.empty()) return kNone;
-  return weathers[static_cast<std::size_t>(weatherIndex) % weathers.size()];
+  return weathers[wrapped(weatherIndex, weathers.size())];
 }
 
 Rain SkyClock::rain() const {
@@ -69,12 +88,13 @@ void SkyClock::SetWeather(const std::string& name) {
 }
 
 void SkyClock::update() {
-  hour += time().deltaTime * minutesPerSecond / 60.0f;
-  if (hour >= 24) hour = std::fmod(hour, 24.0f);
+  // A clock speed that is not a number would stop the clock on a non-number; it stands still.
+  const float step = time().deltaTime * minutesPerSecond / 60.0f;
+  hour = dayHour(std::isfinite(step) ? hour + step : hour);
   weatherClock_ += time().deltaTime;
   if (weatherDuration > 0 && weatherClock_ >= weatherDuration && !weathers.empty()) {
     weatherClock_ = 0;
-    weatherIndex = (weatherIndex + 1) % static_cast<int>(weathers.size());
+    weatherIndex = static_cast<int>(wrapped(static_cast<long long>(weatherIndex) + 1, weathers.size()));
   }
   show();
 }
@@ -84,7 +104,7 @@ void SkyClock::show() {
   if (weatherText) weatherText->text = weather();
   if (Light* s = sun.get()) {
     // Full sun at noon, none between 19:00 and 05:00.
-    const float day = std::sin((hour - 5.0f) / 14.0f * 3.14159265f);
+    const float day = std::sin((dayHour(hour) - 5.0f) / 14.0f * 3.14159265f);
     s->intensity = day > 0 ? day : 0;
   }
 }
