@@ -16,6 +16,7 @@ WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOp
     : session_(session),
       system_("VIAGORA", width, height, session.log()),
       sprites_(session.options().assets, session.log()) {
+  sprites_.useRuntime(session.services().textures);
   switches_.inspector = inspectorOpen;
   // With the inspector open, a click on the map chooses the object under it.
   routing_.onMapClick([this](ScreenPoint at) {
