@@ -9,6 +9,7 @@
 
 #include "app/window/GalleryChooser.h"
 #include "app/window/PaintColour.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -43,6 +44,32 @@ TEST(PaintColour, TheMaterialsColourTintedByTheSkinsMeanColour) {
   EXPECT_FLOAT_EQ(mean.g, 0.0f);
   EXPECT_FLOAT_EQ(mean.b, 0.5f);
   EXPECT_FLOAT_EQ(app::meanColour(vg::RgbaImage{}).r, 1.0f);
+}
+
+class PaintOnTheMap : public WindowFixture {};
+
+TEST_F(PaintOnTheMap, ACarShowsItsPaintAndItsSkinsTintAndAnObjectWithoutMaterialNone) {
+  load(R"(objects:
+  - {name: Pintura, components: [{type: Material, color: [0.5, 1, 1, 1]}]}
+  - {name: Carro, components: [{type: Renderer, material: Pintura}]}
+  - {name: Nu, components: [{type: Renderer}]}
+)");
+  const vg::RuntimeTextures& textures = services.textures;
+  auto paint = app::paintColour(at("Carro"), textures);
+  ASSERT_TRUE(paint);
+  EXPECT_FLOAT_EQ(paint->r, 0.5f);
+  EXPECT_FALSE(app::paintColour(at("Nu"), textures));
+  // A blue skin under the paint's tint.
+  vg::RgbaImage blue;
+  blue.width = blue.height = 2;
+  for (int i = 0; i < 4; ++i) blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+  at("Pintura").getComponent<vg::Material>()->mainTexture = services.textures.add(std::move(blue));
+  paint = app::paintColour(at("Carro"), textures);
+  EXPECT_FLOAT_EQ(paint->r, 0.0f);
+  EXPECT_FLOAT_EQ(paint->b, 1.0f);
+  // A skin that was released leaves the paint alone.
+  services.textures.release(at("Pintura").getComponent<vg::Material>()->mainTexture);
+  EXPECT_FLOAT_EQ(app::paintColour(at("Carro"), textures)->r, 0.5f);
 }
 
 }  // namespace
