@@ -78,8 +78,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 100000000));
   cli.add_flag("--inspector", window.inspector, "Open the inspector of objects, fields, the save and the log (F1 opens and closes it)");
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
+  std::string view = "map";
+  cli.add_option("--view", view, "The view the window starts in: map or 3d (Tab switches in play)")
+      ->check(CLI::IsMember({"map", "3d"}));
 #endif
   CLI11_PARSE(cli, argc, argv);
+#ifdef VIAGORA_HAS_WINDOW
+  window.view3d = view == "3d";
+#endif
 
   if (helpScript) {
     std::cout << app::scriptHelp();

@@ -2,6 +2,8 @@
 // per-frame, fixed and late step of the game and the engine, headless), and of starting it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/session/Session.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/ui/Widgets.h"
@@ -44,6 +46,33 @@ void BM_CityStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CityStart)->Unit(benchmark::kMillisecond);
+
+// The player's way in: the game starts at the main menu (every scene file checked), the
+// player presses play, and the frame after it loads the city.
+void BM_MenuPlay(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    app::SessionOptions options;
+    options.assets = VIAGORA_SOURCE_ASSETS;
+    auto session = std::make_unique<app::Session>(options);
+    session->start();
+    for (int i = 0; i < 3; ++i) session->frame(1.0f / 60.0f);
+    vg::Button* play = nullptr;
+    if (vg::GameObject* o = session->world().findByPath("MenuCanvas/Jogar")) play = o->getComponent<vg::Button>();
+    if (!play) {
+      state.SkipWithError("the menu has no MenuCanvas/Jogar button");
+      break;
+    }
+    state.ResumeTiming();
+    play->press();
+    session->frame(1.0f / 60.0f);
+    state.PauseTiming();
+    if (session->world().sceneName() != "Cidade") state.SkipWithError("play did not load the city");
+    session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MenuPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

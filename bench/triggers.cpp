@@ -36,7 +36,7 @@ void BM_TriggerStep(benchmark::State& state) {
   for (auto _ : state) world.triggers().step();
   state.counters["colliders"] = triggers + 3;
 }
-BENCHMARK(BM_TriggerStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerStep)->Arg(30)->Arg(300)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

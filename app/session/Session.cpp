@@ -8,7 +8,10 @@
 
 namespace app {
 
-Session::Session(SessionOptions options) : options_(std::move(options)) { game::registerGameClasses(registry_); }
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), sceneFiles_(std::make_shared<vg::SceneFiles>()) {
+  game::registerGameClasses(registry_);
+}
 
 Session::~Session() {
   try {
@@ -39,7 +42,7 @@ void Session::checkAllScenes() {
   vg::Log scratchLog;
   vg::Services scratch(scratchStore, scratchLog);
   vg::World world(scratch, registry_);
-  world.setSceneSource(vg::sceneSourceFromDirectory(dir));
+  world.setSceneSource(vg::sceneSourceFromDirectory(dir, sceneFiles_));
   // The start scene is checked by loading it, right after.
   for (const auto& f : files)
     if (f.stem() != options_.startScene) world.checkScene(f.stem().string());
@@ -59,7 +62,7 @@ void Session::start() {
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
   world_ = std::make_unique<vg::World>(*services_, registry_);
-  world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir));
+  world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir, sceneFiles_));
   world_->setSceneExists([sceneDir](const std::string& name) {
     return vg::isValidSceneName(name) && std::filesystem::exists(vg::scenePath(sceneDir, name));
   });

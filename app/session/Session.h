@@ -14,6 +14,10 @@
 #include "game/platform/World.h"
 #include "game/platform/ui/WidgetLayout.h"
 
+namespace vg {
+class SceneFiles;
+}
+
 namespace app {
 
 struct SessionOptions {
@@ -81,6 +85,8 @@ class Session {
   std::unique_ptr<vg::KeyValueStore> store_;
   std::unique_ptr<vg::Services> services_;
   std::unique_ptr<vg::World> world_;
+  // The scene files, parsed once for the whole run: the check at start and every load share them.
+  std::shared_ptr<vg::SceneFiles> sceneFiles_;
   bool scenesChecked_ = false;
   // Starts one commit interval in, so the first changes are committed at the first frame.
   vg::KeyValueStore::Clock::time_point storeClock_{vg::KeyValueStore::kCommitInterval};

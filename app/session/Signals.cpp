@@ -2,10 +2,12 @@
 
 #include <csignal>
 
+#include "game/platform/StopRequest.h"
+
 namespace app {
 namespace {
-volatile std::sig_atomic_t gStop = 0;
-extern "C" void onStopSignal(int) { gStop = 1; }
+// The flag lives in the platform, so a scene load far from the frame loop can see it too.
+extern "C" void onStopSignal(int) { vg::requestStop(); }
 }  // namespace
 
 void installStopSignals() {
@@ -19,6 +21,6 @@ void installStopSignals() {
   signal(SIGPIPE, SIG_IGN);
 }
 
-bool stopRequested() { return gStop != 0; }
+bool stopRequested() { return vg::stopRequested(); }
 
 }  // namespace app

@@ -22,6 +22,8 @@ struct WindowOptions {
   int frames = 0;
   std::string record;      // a script of the session, to replay headless; frames then last 1/60 s
   bool inspector = false;  // open the inspector from the start
+  // Start in the city in 3D rather than on the map (Tab switches in play).
+  bool view3d = false;
   std::optional<WindowScript> script;
 };
 

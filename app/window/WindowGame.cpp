@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 
+#include <iostream>
+#include <stdexcept>
+
 #include "app/session/Session.h"
 #include "app/window/GpsView.h"
 #include "app/window/Screenshot.h"
@@ -9,6 +12,8 @@
 #include "app/window/WidgetDrawing.h"
 #include "game/platform/ui/WidgetLayout.h"
 #include "app/window/WorldDrawing.h"
+#include "app/window/view3d/IconBillboards.h"
+#include "app/window/view3d/ViewSwitch.h"
 
 namespace app {
 
@@ -18,6 +23,18 @@ WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOp
       sprites_(session.options().assets, session.log()) {
   sprites_.useRuntime(session.services().textures);
   switches_.inspector = inspectorOpen;
+  // What the window cannot do here is said once on the terminal too: these lines come before
+  // any script or menu that would show the log.
+  const std::size_t linesBefore = session.log().lines().size();
+  try {
+    city3d_ = std::make_unique<CityView>(session.log());
+  } catch (const std::runtime_error& e) {
+    session.log().warning(std::string(e.what()) + ": the window shows the map only");
+  }
+  sound_ = SoundDevice::open(session.log());
+  const auto& lines = session.log().lines();
+  for (std::size_t i = linesBefore; i < lines.size(); ++i)
+    if (lines[i].level != vg::LogLevel::Info) std::cerr << "warning: " << lines[i].text << "\n";
   // With the inspector open, a click on the map chooses the object under it.
   routing_.onMapClick([this](ScreenPoint at) {
     if (switches_.inspector)
@@ -51,7 +68,11 @@ bool WindowGame::takeEvents(bool toGame) {
       closing_ = true;
     // The window's own key: no key of the game's, so letters stay the game's.
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == kInspectorKey && !e.key.repeat) switches_.inspector = !switches_.inspector;
-    if (toGame) routing_.handle(e, context);
+    // Tab is the window's too: it switches the view and never reaches the game.
+    const bool viewKey = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == kViewKey;
+    if (viewKey && e.type == SDL_KEYDOWN && !e.key.repeat && !io.WantTextInput) show3d_ = !show3d_;
+    if (toGame && !viewKey) routing_.handle(e, context);
+    if (toGame) gamepad_.handle(e, session_.world(), services.input, width, height);
   }
   if (services.app.quitRequested) closing_ = true;
   return !closing_;
@@ -65,9 +86,19 @@ void WindowGame::draw() {
   if (camera_.following())
     if (const vg::GameObject* focus = playerFocus(world)) camera_.centreOn(focus->transform().position());
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
-  // The map first, the sky over it, the canvases over both and the menus on top.
-  drawWorld(background, world, view(), size.x, size.y);
-  drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
+  // The city in 3D, or the map with the sky over it; the canvases over both and the menus
+  // on top. The GPS view is the map whichever is chosen.
+  const bool in3d = showing3d() && !gpsView(world, size.x, size.y);
+  if (in3d) {
+    int w = 0, h = 0;
+    system_.drawableSize(w, h);
+    stats_ = city3d_->draw(world, services.render, services.time.time, w, h);
+    drawIconBillboards(background, world, *city3d_);
+  } else {
+    stats_ = {};
+    drawWorld(background, world, view(), size.x, size.y);
+    drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
+  }
   drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
@@ -75,7 +106,9 @@ void WindowGame::draw() {
   camera_.follow(switches_.follow);
   gallery_.draw(services.gallery);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);
-  system_.render();
+  if (city3d_) drawViewSwitch(show3d_);
+  if (sound_) sound_->update(world, in3d ? city3d_->pose() : viewPose(world));
+  system_.render(!in3d);
 }
 
 std::string WindowGame::screenshot(const std::string& file) const {

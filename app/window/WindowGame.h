@@ -1,18 +1,22 @@
 #pragma once
 // One window on one session: the window's events, and the drawing of the game as it stands
-// (the map or the GPS view, the canvases, the menu and the inspector). The caller steps the
+// (the city in 3D or the map, the GPS view, the canvases, the menu and the inspector). The caller steps the
 // game between the two; the window's loop, a script played in the window and the
 // frame-time bench all go through this.
+#include <memory>
 #include <string>
 
 #include "app/window/EventRouting.h"
 #include "app/window/GalleryChooser.h"
+#include "app/window/GamepadInput.h"
+#include "app/window/audio/SoundDevice.h"
 #include "app/window/Inspector.h"
 #include "app/window/Overlay.h"
 #include "app/window/SaveNotice.h"
 #include "app/window/SpriteTextures.h"
 #include "app/window/TopDownCamera.h"
 #include "app/window/WindowSystem.h"
+#include "app/window/view3d/CityView.h"
 
 namespace app {
 
@@ -21,6 +25,7 @@ class Session;
 class WindowGame {
  public:
   static constexpr SDL_Keycode kInspectorKey = SDLK_F1;  // opens and closes the inspector
+  static constexpr SDL_Keycode kViewKey = SDLK_TAB;       // switches between 3D and the map
 
   // Opens the window; the session must have started. Throws std::runtime_error when no
   // window or OpenGL 3 context can be had.
@@ -37,6 +42,18 @@ class WindowGame {
   void present();
 
   EventRouting& routing() { return routing_; }
+  // The city in 3D (where OpenGL 3.3 is there) or the map; the GPS view shows the map
+  // through the GPS camera either way.
+  bool has3d() const { return city3d_ != nullptr; }
+  bool showing3d() const { return show3d_ && city3d_; }
+  void show3d(bool on) { show3d_ = on; }
+  // The sun's shadows in the 3D view (on unless switched off).
+  void setShadows(bool on) {
+    if (city3d_) city3d_->shadows = on;
+  }
+  // What the last 3D frame cost (nothing while the map is shown).
+  const CityFrameStats& frameStats() const { return stats_; }
+  const SoundDevice* sound() const { return sound_.get(); }
   bool closing() const { return closing_; }
 
  private:
@@ -52,6 +69,11 @@ class WindowGame {
   GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
   SaveNotice saveNotice_;
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
+  std::unique_ptr<CityView> city3d_;  // likewise; none without OpenGL 3.3
+  bool show3d_ = false;
+  CityFrameStats stats_;
+  std::unique_ptr<SoundDevice> sound_;  // none without a sound device: silent
+  GamepadInput gamepad_;
   bool closing_ = false;
 };
 

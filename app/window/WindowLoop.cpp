@@ -81,6 +81,7 @@ int playScript(Session& session, WindowGame& game, const WindowScript& script) {
 int runWindow(Session& session, const WindowOptions& options) {
   if (!session.started()) session.start();
   WindowGame game(session, session.options().screenWidth, session.options().screenHeight, options.inspector);
+  game.show3d(options.view3d);
 
   int exitCode = 0;
   if (options.script) {

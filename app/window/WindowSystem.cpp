@@ -30,12 +30,13 @@ WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& lo
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) fail("SDL could not start its video", SDL_GetError());
 
-  // OpenGL 3.0 with GLSL 1.30: what ImGui's OpenGL 3 back end needs, and what Mesa's
-  // software renderer offers under a virtual display.
+  // OpenGL 3.3 core for the 3D view; ImGui's OpenGL 3 back end needs only 3.0 (GLSL 1.30),
+  // which is asked for when 3.3 cannot be had, and then the window shows the map alone.
+  // Mesa's software renderer offers 3.3 and more under a virtual display.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
@@ -47,6 +48,11 @@ WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& lo
     fail("the window could not be opened", error);
   }
   context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_) log.warning(std::string("no OpenGL 3.3 context (") + SDL_GetError() + "): the window shows the map only");
+  }
   if (!context_) {
     const std::string error = SDL_GetError();
     teardown();
@@ -107,13 +113,15 @@ void WindowSystem::beginFrame() {
   ImGui::NewFrame();
 }
 
-void WindowSystem::render() {
+void WindowSystem::render(bool clear) {
   ImGui::Render();
   int w = 0, h = 0;
   drawableSize(w, h);
   glViewport(0, 0, w, h);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (clear) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -24,8 +24,9 @@ class WindowSystem {
   // Lets the menu see an event (it decides whether it wants the mouse or keyboard).
   void processEvent(const SDL_Event& e);
   void beginFrame();
-  // Clears and draws the frame into the back buffer, where a screenshot can read it.
-  void render();
+  // Draws the frame into the back buffer, where a screenshot can read it: over what is
+  // there already (the 3D view) unless asked to clear it first.
+  void render(bool clear = true);
   void present();
   void drawableSize(int& width, int& height) const;
 

@@ -1,6 +1,8 @@
-// The window's frame time over the default city, in two settings: the player's car driving
-// from the garage with the map following it, then the GPS view of the whole city with a
-// route drawn, at night in heavy rain (the most the map draws). Every frame is timed whole
+// The window's frame time over the default city: the player's car driving from the garage
+// with the map following it; the GPS view of the whole city with a route drawn, at night in
+// heavy rain (the most the map draws); then the city in 3D behind the driving car by day
+// with the sun's shadows on, and at night in heavy rain with the headlights and lamps (the
+// draw calls of a 3D frame counted too). Every frame is timed whole
 // (events, one game frame of 1/60 s, the drawing, the swap), and split into its parts. Run
 // it under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/window/bench_window_frame [frames]
@@ -81,19 +83,34 @@ int main(int argc, char** argv) {
     struct Setting {
       const char* name;
       std::string script;
+      bool in3d = false;
+      bool shadows = true;
     };
     const std::string timed = "frames " + std::to_string(frames + kWarmUpFrames) + "\n";
     const Setting settings[] = {
         {"driving, the map following the car",
-         "press TelaSpawn/Garagem\ndrive CarroJogador throttle 0.5\ndrive CarroJogador steer 0.2\n" + timed},
+         "frames 2\npress TelaSpawn/Garagem\nframes 1\ndrive CarroJogador throttle 0.5\ndrive CarroJogador steer 0.2\n" + timed},
         {"the GPS view of the city with a route, at night in heavy rain",
          "drive CarroJogador throttle 0\ndrive CarroJogador steer 0\ndrive CarroJogador brake 1\n"
          "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n"
          "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrPostoGasolina2\nwait 3\n" +
              timed},
+        {"3D behind the car driving by day, shadows on",
+         "press CanvasGPS/Fechar\npress CanvasVeiculo/Dia\ncall Ceu SkyClock.SetTime 11:00\n"
+         "call Ceu SkyClock.SetWeather ENSOLARADO\ndrive CarroJogador brake 0\ndrive CarroJogador throttle 0.5\n"
+         "drive CarroJogador steer 0.1\n" + timed,
+         true},
+        {"3D behind the car driving by day, shadows off",
+         "drive CarroJogador steer -0.1\n" + timed, true, false},
+        {"3D at night in heavy rain, headlights and street lights",
+         "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n" + timed,
+         true},
     };
     std::vector<std::pair<const char*, std::array<Stats, 4>>> results;
+    std::vector<app::CityFrameStats> drawn;
     for (const Setting& setting : settings) {
+      game.show3d(setting.in3d);
+      game.setShadows(setting.shadows);
       whole.clear();
       step.clear();
       draw.clear();
@@ -104,6 +121,7 @@ int main(int argc, char** argv) {
         return std::vector<double>(v.end() - std::min<long>(frames, static_cast<long>(v.size())), v.end());
       };
       results.push_back({setting.name, {stats(last(whole)), stats(last(step)), stats(last(draw)), stats(last(swap))}});
+      drawn.push_back(game.frameStats());
     }
 
     int w = 0, h = 0;
@@ -112,8 +130,12 @@ int main(int argc, char** argv) {
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     std::printf("objects in the scene: %zu; %ld frames timed per setting (after %d to warm up)\n",
                 session.world().objects().size(), frames, kWarmUpFrames);
-    for (const auto& [name, s] : results) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      const auto& [name, s] = results[i];
       std::printf("%s:\n", name);
+      if (drawn[i].drawCalls)
+        std::printf("  draw calls %d (%d into the shadow map), %d triangles\n", drawn[i].drawCalls,
+                    drawn[i].shadowDrawCalls, drawn[i].triangles);
       print("frame", s[0]);
       print("game", s[1]);
       print("draw", s[2]);

@@ -6,8 +6,8 @@ const JobNames SistemaDeAmbulancia::kNames{
     .driver = "PersonagemAmbulancia", .vehicle = "Ambulancia", .root = "EmptyAmbulancia",
     .endIcon = "IconeTerminaAmbulancia", .endTrigger = "TriggerTerminaAmbulancia", .hud = "ConfigsAmbulancia",
     .pairOn = "AtivaGiroflexViatura", .pairOff = "DesativaGiroflexViatura", .quitButton = "TerminaAmbulanciaButton",
-    .enterTrigger = "TrigAmbulancia", .probe = "ReflexoAmbulancia", .attendOn = "AtivPersonAmbulancia", .horn = false,
-    .passengers = false, .placesCar = true, .drivesOnKeys = false};
+    .menu = "CanvasResgateAmbulancia", .enterTrigger = "TrigAmbulancia", .probe = "ReflexoAmbulancia",
+    .attendOn = "AtivPersonAmbulancia", .horn = false, .passengers = false, .placesCar = true, .drivesOnKeys = false};
 
 SistemaDeAmbulancia::SistemaDeAmbulancia() : SistemaDeEmprego(kNames) {}
 

@@ -1,5 +1,6 @@
 #pragma once
-// The ambulance job's sign-off and its driver and reflections. The fire brigade is a second one of these, set up with the fire engine's objects.
+// The ambulance job's sign-off and its driver and reflections. The fire brigade is a second
+// one of these, set up with the fire engine's objects (Empregos/Bombeiro in the city).
 #include "game/jobs/SistemaDeEmprego.h"
 
 namespace game {

@@ -14,11 +14,10 @@ constexpr std::size_t kNone = fretes::kFretes.size();
 }  // namespace
 
 const JobNames SistemaDeCaminhao::kNames{
-    .driver = "PersonagemCaminhao", .vehicle = "Caminhao", .root = "EmptyCaminhao",
-    .endIcon = "IconeTerminaCaminhao", .endTrigger = "TriggerTerminaCaminhao", .hud = "ConfigsCaminhao",
-    .pairOn = nullptr, .pairOff = nullptr, .quitButton = "TerminaTruckButton", .enterTrigger = "TrigBus",
-    .probe = "ReflexoCaminhao", .attendOn = "AtivPersonTruck", .horn = true, .passengers = false, .placesCar = false,
-    .drivesOnKeys = true};
+    .driver = "PersonagemCaminhao", .vehicle = "Caminhao", .root = "EmptyCaminhao", .endIcon = "IconeTerminaCaminhao",
+    .endTrigger = "TriggerTerminaCaminhao", .hud = "ConfigsCaminhao", .pairOn = nullptr, .pairOff = nullptr,
+    .quitButton = "TerminaTruckButton", .menu = nullptr, .enterTrigger = "TrigBus", .probe = "ReflexoCaminhao",
+    .attendOn = "AtivPersonTruck", .horn = true, .passengers = false, .placesCar = false, .drivesOnKeys = true};
 
 SistemaDeCaminhao::SistemaDeCaminhao() : SistemaDeEmprego(kNames) {}
 

@@ -25,6 +25,7 @@ void SistemaDeEmprego::fields(vg::FieldVisitor& v) {
     v.field(n.pairOff, pairOff);
   }
   v.field("AvisoEncerra", AvisoEncerra);
+  if (n.menu) v.field(n.menu, menu);
   v.field(n.quitButton, quitButton);
   VG_FIELDS(v, Cam, StartStop, PontosEmprego);
   v.field(n.enterTrigger, enterTrigger);
@@ -83,6 +84,8 @@ void SistemaDeEmprego::quit() {
     show(pairOff, false);
   }
   show(hud, false);
+  // The target menu goes too: left on, it would wait on the screen of a player on foot.
+  if (n.menu) show(menu, false);
   // 7. The own car back.
   show(Carro, true);
   if (n.placesCar) Carro->transform().setPosition(PosCar);

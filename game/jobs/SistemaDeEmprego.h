@@ -32,6 +32,7 @@ struct JobNames {
   const char* pairOn;      // warning lights or doors, switched off at the quit; none for the truck
   const char* pairOff;
   const char* quitButton;
+  const char* menu;        // the target menu the sign-up showed, or none: the job's task hides its own
   const char* enterTrigger;
   const char* probe;       // the job vehicle's reflection probe
   const char* attendOn;    // the driver-renderer toggle's operation (AtivPersonBus and its twins)
@@ -54,7 +55,7 @@ class SistemaDeEmprego : public vg::Component {
   vg::Vec3 PosCar{};
   vg::ObjectRef vehicle, root, endIcon;
   vg::Ref<OffCanvas> endTrigger;
-  vg::ObjectRef hud, pairOn, pairOff, AvisoEncerra;
+  vg::ObjectRef hud, pairOn, pairOff, AvisoEncerra, menu;
   vg::Ref<vg::Button> quitButton;
   vg::Ref<vg::RectTransform> Cam, StartStop;
   vg::Ref<JobPointsOfInterest> PontosEmprego;

@@ -4,9 +4,10 @@ namespace game {
 
 const JobNames SistemaDeOnibus::kNames{
     .driver = "PersonagemBus", .vehicle = "Onibus", .root = "EmptyBus", .endIcon = "IconeTerminaOnibus",
-    .endTrigger = "TriggerTerminaOnibus", .hud = "ConfigsBus", .pairOn = "AtivaPortaBus", .pairOff = "DesativaPortaBus",
-    .quitButton = "TerminaBusButton", .enterTrigger = "TrigBus", .probe = "ReflexoOnibus", .attendOn = "AtivPersonBus",
-    .horn = true, .passengers = true, .placesCar = false, .drivesOnKeys = true};
+    .endTrigger = "TriggerTerminaOnibus", .hud = "ConfigsBus", .pairOn = "AtivaPortaBus",
+    .pairOff = "DesativaPortaBus", .quitButton = "TerminaBusButton", .menu = "CanvasRotasOnibus",
+    .enterTrigger = "TrigBus", .probe = "ReflexoOnibus", .attendOn = "AtivPersonBus", .horn = true,
+    .passengers = true, .placesCar = false, .drivesOnKeys = true};
 
 SistemaDeOnibus::SistemaDeOnibus() : SistemaDeEmprego(kNames) {}
 

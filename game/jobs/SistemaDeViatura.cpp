@@ -5,9 +5,9 @@ namespace game {
 const JobNames SistemaDeViatura::kNames{
     .driver = "PersonagemViatura", .vehicle = "Viatura", .root = "EmptyViatura", .endIcon = "IconeTerminaViatura",
     .endTrigger = "TriggerTerminaViatura", .hud = "ConfigsViatura", .pairOn = "AtivaGiroflexViatura",
-    .pairOff = "DesativaGiroflexViatura", .quitButton = "TerminaViaturaButton", .enterTrigger = "TrigViatura",
-    .probe = "ReflexoViatura", .attendOn = "AtivPersonViatura", .horn = false, .passengers = false, .placesCar = true,
-    .drivesOnKeys = false};
+    .pairOff = "DesativaGiroflexViatura", .quitButton = "TerminaViaturaButton", .menu = "CanvasOcorrenciasViatura",
+    .enterTrigger = "TrigViatura", .probe = "ReflexoViatura", .attendOn = "AtivPersonViatura", .horn = false,
+    .passengers = false, .placesCar = true, .drivesOnKeys = false};
 
 SistemaDeViatura::SistemaDeViatura() : SistemaDeEmprego(kNames) {}
 

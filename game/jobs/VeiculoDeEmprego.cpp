@@ -46,6 +46,9 @@ void VeiculoDeEmprego::EntrarVeiculo() {
 void VeiculoDeEmprego::leave() {
   Controlador->usePlayerInput = false;
   Controlador->throttleInput = Controlador->brakeInput = Controlador->steerInput = 0;
+  // Parked with its engine ready: an engine cut on the job (a police occurrence) does not
+  // wait for the next shift.
+  Controlador->setEngine(true);
   if (Personagem->activeSelf()) return;  // on foot already: they stay where they are
   Personagem->setActive(true);
   const vg::Vec3 at = Saida->transform().position();

@@ -122,16 +122,128 @@ void deliverPair(Collider& a, Collider& b, Phase phase) {
 }
 }  // namespace
 
+namespace {
+constexpr float kCell = 16;        // metres: about a car, a prompt, a fuel pump
+constexpr std::int64_t kMaxCells = 64;  // a still collider over more squares is looked at always
+
+bool sameBounds(const Collider::Bounds& a, const Collider::Bounds& b) { return a.min == b.min && a.max == b.max; }
+
+// The squares a box covers, or false when it is too big (or too far out) for them.
+bool cellRange(const Collider::Bounds& b, std::int64_t& x0, std::int64_t& z0, std::int64_t& x1, std::int64_t& z1) {
+  for (float v : {b.min.x, b.min.z, b.max.x, b.max.z})
+    if (!(std::fabs(v) < 1e9f)) return false;
+  x0 = static_cast<std::int64_t>(std::floor(b.min.x / kCell));
+  z0 = static_cast<std::int64_t>(std::floor(b.min.z / kCell));
+  x1 = static_cast<std::int64_t>(std::floor(b.max.x / kCell));
+  z1 = static_cast<std::int64_t>(std::floor(b.max.z / kCell));
+  return x1 >= x0 && z1 >= z0 && (x1 - x0 + 1) * (z1 - z0 + 1) <= kMaxCells;
+}
+
+std::uint64_t cellKey(std::int64_t x, std::int64_t z) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+}
+}  // namespace
+
+void TriggerSystem::classify() {
+  movingIndex_.clear();
+  stillIndex_.clear();
+  for (std::uint32_t i = 0; i < colliders_.size(); ++i)
+    (colliders_[i]->attachedRigidbody() ? movingIndex_ : stillIndex_).push_back(i);
+  still_.assign(stillIndex_.size(), Still{});
+  seenAt_.assign(stillIndex_.size(), 0);
+  cells_.clear();
+  wide_.clear();
+  classified_ = true;
+  classifiedVersion_ = world_.structureVersion();
+}
+
+void TriggerSystem::refreshStill() {
+  if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
+  // A still collider costs a look at its own stamps here; only one that moved, changed or
+  // was switched on or off changes squares.
+  for (std::uint32_t s = 0; s < stillIndex_.size(); ++s) {
+    const Collider& c = *colliders_[stillIndex_[s]];
+    Still& st = still_[s];
+    const bool isLive = live(c);
+    if (!isLive) {
+      if (st.live) unindex(s);
+      st.live = false;
+      continue;
+    }
+    const Collider::Bounds b = c.worldBounds();
+    if (st.live && sameBounds(b, st.bounds)) continue;
+    if (st.live) unindex(s);
+    st.bounds = b;
+    st.live = true;
+    index(s);
+  }
+}
+
+void TriggerSystem::index(std::uint32_t s) {
+  Still& st = still_[s];
+  st.wide = !cellRange(st.bounds, st.x0, st.z0, st.x1, st.z1);
+  if (st.wide) {
+    wide_.push_back(s);
+    return;
+  }
+  for (std::int64_t z = st.z0; z <= st.z1; ++z)
+    for (std::int64_t x = st.x0; x <= st.x1; ++x) cells_[cellKey(x, z)].push_back(s);
+}
+
+void TriggerSystem::unindex(std::uint32_t s) {
+  const Still& st = still_[s];
+  auto drop = [s](std::vector<std::uint32_t>& list) {
+    // The order inside a square does not matter: what a mover meets is sorted afterwards.
+    if (auto it = std::find(list.begin(), list.end(), s); it != list.end()) {
+      *it = list.back();
+      list.pop_back();
+    }
+  };
+  if (st.wide) {
+    drop(wide_);
+    return;
+  }
+  for (std::int64_t z = st.z0; z <= st.z1; ++z)
+    for (std::int64_t x = st.x0; x <= st.x1; ++x)
+      if (auto it = cells_.find(cellKey(x, z)); it != cells_.end()) {
+        drop(it->second);
+        if (it->second.empty()) cells_.erase(it);
+      }
+}
+
+template <class Fn>
+void TriggerSystem::forStillNear(const Collider::Bounds& b, Fn&& fn) {
+  // Each still collider once, however many of the squares it shares.
+  if (++visit_ == 0) {
+    std::fill(seenAt_.begin(), seenAt_.end(), 0);
+    visit_ = 1;
+  }
+  auto once = [&](std::uint32_t s) {
+    if (seenAt_[s] == visit_) return;
+    seenAt_[s] = visit_;
+    fn(s);
+  };
+  for (std::uint32_t s : wide_) once(s);
+  std::int64_t x0, z0, x1, z1;
+  if (!cellRange(b, x0, z0, x1, z1)) {  // a huge mover: every still one
+    for (std::uint32_t s = 0; s < still_.size(); ++s)
+      if (still_[s].live) once(s);
+    return;
+  }
+  for (std::int64_t z = z0; z <= z1; ++z)
+    for (std::int64_t x = x0; x <= x1; ++x)
+      if (auto it = cells_.find(cellKey(x, z)); it != cells_.end())
+        for (std::uint32_t s : it->second) once(s);
+}
+
 void TriggerSystem::step() {
   for (Contact& c : contacts_) c.seen = false;
 
-  live_.clear();
+  refreshStill();
   moving_.clear();
-  for (Collider* c : colliders_) {
-    if (!live(*c)) continue;
-    const bool moves = c->attachedRigidbody() != nullptr;
-    if (moves) moving_.push_back(live_.size());
-    live_.push_back({c, c->worldBounds(), moves});
+  for (std::uint32_t i : movingIndex_) {
+    Collider* c = colliders_[i];
+    if (live(*c)) moving_.push_back({c, c->worldBounds(), i});
   }
 
   struct Notice {
@@ -141,16 +253,26 @@ void TriggerSystem::step() {
   };
   std::vector<Notice> events;
   // Two still things never touch: every pair has a moving side. A pair of two moving
-  // colliders is met from the one that comes first.
-  for (std::size_t m : moving_) {
-    for (std::size_t j = 0; j < live_.size(); ++j) {
-      if (j == m || (live_[j].moving && j < m)) continue;
-      const std::size_t i = std::min(m, j), k = std::max(m, j);  // contacts keep the scene's order
-      Collider* a = live_[i].collider;
-      Collider* b = live_[k].collider;
+  // colliders is met from the one that comes first. Each mover meets the others in the
+  // scene's order, as contacts keep it.
+  std::vector<Live>& near = near_;
+  for (std::size_t mi = 0; mi < moving_.size(); ++mi) {
+    const Live& m = moving_[mi];
+    near.clear();
+    forStillNear(m.bounds, [&](std::uint32_t s) {
+      near.push_back({colliders_[stillIndex_[s]], still_[s].bounds, stillIndex_[s]});
+    });
+    for (std::size_t mj = mi + 1; mj < moving_.size(); ++mj) near.push_back(moving_[mj]);
+    std::sort(near.begin(), near.end(), [](const Live& x, const Live& y) { return x.index < y.index; });
+    for (const Live& other : near) {
+      const bool first = m.index < other.index;
+      const Live& lo = first ? m : other;
+      const Live& hi = first ? other : m;
+      Collider* a = lo.collider;
+      Collider* b = hi.collider;
       if (!(a->isTrigger || b->isTrigger)) continue;
       if (&a->gameObject() == &b->gameObject()) continue;
-      if (!overlap(*a, live_[i].bounds, *b, live_[k].bounds)) continue;
+      if (!overlap(*a, lo.bounds, *b, hi.bounds)) continue;
       auto it = std::find_if(contacts_.begin(), contacts_.end(),
                              [&](const Contact& c) { return c.a == a && c.b == b; });
       if (it == contacts_.end()) {
@@ -176,12 +298,17 @@ void TriggerSystem::step() {
   }
 }
 
-bool TriggerSystem::bodyBlocked(const Rigidbody& body) const {
-  for (const Collider* mover : colliders_) {
+bool TriggerSystem::bodyBlocked(const Rigidbody& body) {
+  // Called between steps, when still things may have moved: they are read as they are now.
+  // Most still colliders are trigger volumes, passed over at the first look.
+  if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
+  for (std::uint32_t i : movingIndex_) {
+    const Collider* mover = colliders_[i];
     if (mover->isTrigger || !live(*mover) || mover->attachedRigidbody() != &body) continue;
     const Collider::Bounds mb = mover->worldBounds();
-    for (const Collider* still : colliders_) {
-      if (still->isTrigger || !live(*still) || still->attachedRigidbody()) continue;
+    for (std::uint32_t k : stillIndex_) {
+      const Collider* still = colliders_[k];
+      if (still->isTrigger || !live(*still)) continue;
       if (overlap(*mover, mb, *still, still->worldBounds())) return true;
     }
   }
@@ -191,6 +318,7 @@ bool TriggerSystem::bodyBlocked(const Rigidbody& body) const {
 void TriggerSystem::forgetDestroyed() {
   std::erase_if(colliders_, [](Collider* c) { return c->gameObject().destroyed(); });
   std::erase_if(contacts_, [](const Contact& c) { return !c.lifeA->alive || !c.lifeB->alive; });
+  classified_ = false;
 }
 
 }  // namespace vg

@@ -4,6 +4,7 @@
 // components of both objects (and of a rigid body the collider hangs under), also to
 // disabled components: only per-frame steps stop with the enabled flag.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "game/platform/Component.h"
@@ -53,15 +54,21 @@ class Collider : public Component {
 
 bool collidersOverlap(const Collider& a, const Collider& b);
 
+class World;
+
 class TriggerSystem {
  public:
-  void add(Collider& c) { colliders_.push_back(&c); }
+  explicit TriggerSystem(const World& world) : world_(world) {}
+  void add(Collider& c) {
+    colliders_.push_back(&c);
+    classified_ = false;
+  }
   // One fixed step's worth of contact changes, delivered at once.
   void step();
   void forgetDestroyed();  // after objects were destroyed
   // Whether a solid collider that moves with `body` overlaps a still solid collider (one
   // without a rigid body): a wall, a building, a post.
-  bool bodyBlocked(const Rigidbody& body) const;
+  bool bodyBlocked(const Rigidbody& body);
   std::size_t contactCount() const { return contacts_.size(); }
 
  private:
@@ -71,15 +78,44 @@ class TriggerSystem {
     LifelinePtr lifeA, lifeB;
     bool seen;
   };
+  // A collider as this step sees it; `index` is its place in colliders_, the scene's order.
   struct Live {
     Collider* collider;
     Collider::Bounds bounds;
-    bool moving;
+    std::uint32_t index;
   };
+  // Which colliders move with a rigid body and which stand still, looked at again only after
+  // the hierarchy or the components changed.
+  void classify();
+  // The still colliders by square of the ground, refiled one by one when they move, change
+  // or are switched on or off: a moving collider meets only those in the squares it covers.
+  void refreshStill();
+  template <class Fn>
+  void forStillNear(const Collider::Bounds& b, Fn&& fn);
+
+  const World& world_;
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
-  std::vector<Live> live_;            // this step's live colliders, kept to save allocations
-  std::vector<std::size_t> moving_;   // indices into live_ of those that move
+  bool classified_ = false;
+  std::uint64_t classifiedVersion_ = 0;
+  std::vector<std::uint32_t> movingIndex_, stillIndex_;  // into colliders_, in order
+  std::vector<Live> moving_;                             // this step's live moving colliders
+  // Still colliders: each one's box as last seen, whether it was live, and the squares it
+  // is filed under (or among the wide ones), by position in stillIndex_.
+  struct Still {
+    Collider::Bounds bounds{};
+    bool live = false;
+    bool wide = false;
+    std::int64_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+  };
+  void index(std::uint32_t s);
+  void unindex(std::uint32_t s);
+  std::vector<Still> still_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // square -> positions in still_
+  std::vector<std::uint32_t> wide_;  // still colliders too big for the squares: always looked at
+  std::vector<Live> near_;            // one mover's meetings, kept to save allocations
+  std::vector<std::uint32_t> seenAt_;  // the last visit_ that met each still collider
+  std::uint32_t visit_ = 0;
 };
 
 }  // namespace vg

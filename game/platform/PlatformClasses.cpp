@@ -1,6 +1,8 @@
 #include "game/platform/PlatformClasses.h"
 
 #include "game/platform/Physics.h"
+#include "game/platform/audio/AudioDistortionFilter.h"
+#include "game/platform/audio/AudioLowPassFilter.h"
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/render/Animator.h"
@@ -39,6 +41,8 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<MapLabel>();
   registry.add<Animator>();
   registry.add<AudioSource>();
+  registry.add<AudioLowPassFilter>();
+  registry.add<AudioDistortionFilter>();
   registry.add<TrafficManager>();
   registry.add<TrafficComponent>();
   registry.add<TrafficCar>();

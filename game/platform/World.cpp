@@ -12,7 +12,7 @@
 namespace vg {
 
 World::World(Services& services, const ClassRegistry& registry)
-    : services_(services), registry_(registry), triggers_(std::make_unique<TriggerSystem>()) {}
+    : services_(services), registry_(registry), triggers_(std::make_unique<TriggerSystem>(*this)) {}
 
 World::~World() {
   // Objects go before the scheduler's sequences can look at them; lifelines die with them.

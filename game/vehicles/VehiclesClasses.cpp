@@ -7,6 +7,7 @@
 #include "game/vehicles/GasStation.h"
 #include "game/vehicles/IconAuto.h"
 #include "game/vehicles/Luzes.h"
+#include "game/vehicles/PartidaMotor.h"
 #include "game/vehicles/Radar2.h"
 #include "game/vehicles/SelectionCar.h"
 #include "game/vehicles/SpawnInicial.h"
@@ -17,7 +18,7 @@ namespace game {
 
 void registerVehiclesClasses(vg::ClassRegistry& registry) {
   registry.add<SpawnInicial, SelectionCar, CheckConnection, Concessionaria, Vehicle_Functions, Vehicle_Wheel,
-               AtivaRodaInicio, IconAuto, GasStation, Luzes, Radar2>();
+               AtivaRodaInicio, IconAuto, GasStation, Luzes, Radar2, PartidaMotor>();
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@ VIAGORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev libyaml-cpp-dev libcli11-dev
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+  libglm-dev libepoxy-dev libopenal-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  valgrind python3-yaml  # the benchmark scripts: instruction counts, the tenfold city
 )
 
 ensure_packages() {

@@ -1,4 +1,5 @@
-// The car kit: driving into something solid stops the car and damages it by its speed.
+// The car kit: driving into something solid stops the car and damages it by its speed; an
+// engine switched off drives on neither the inputs nor the player's keys.
 #include "PlatformFixture.h"
 #include "game/platform/vehicle/VehicleController.h"
 
@@ -58,6 +59,22 @@ TEST_F(VehicleTest, AGentleBumpDoesNoHarm) {
   frames(60);
   EXPECT_EQ(car->damage, 0.0f);
   EXPECT_EQ(car->speed(), 0.0f);
+}
+
+TEST_F(VehicleTest, AnEngineOffIgnoresTheThrottleAndTheKeysUntilItStartsAgain) {
+  car->setEngine(false);
+  car->throttleInput = 1;
+  frames(60);
+  EXPECT_EQ(car->speed(), 0.0f);
+  car->throttleInput = 0;
+  car->usePlayerInput = true;
+  services.input.press(vg::Key::W);
+  frames(60);
+  EXPECT_EQ(car->speed(), 0.0f) << "W on a stopped engine";
+  car->setEngine(true);
+  frames(60);
+  EXPECT_GT(car->speed(), 5.0f);
+  services.input.release(vg::Key::W);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// A sound source. The front end plays the clip; headless, the source only keeps whether it
-// plays and how often it was started, which is all the game reads back.
+// A sound source. The front end plays the clip (the game's sounds are made by code at
+// start) from the source's position, at its volume and pitch; headless, the source only
+// keeps whether it plays and how often it was started, which is all the game and the
+// scripts read back. A spatial blend of 0 is heard the same everywhere (the radio), 1 from
+// where the source is.
 #include <string>
 
 #include "game/platform/Component.h"
@@ -14,8 +17,10 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
   float volume = 1;
+  float pitch = 1;         // 1 as recorded; 2 an octave up
+  float spatialBlend = 1;  // 0: heard the same everywhere, 1: from its position
 
-  void fields(FieldVisitor& v) override { VG_FIELDS(v, clip, loop, playOnAwake, volume); }
+  void fields(FieldVisitor& v) override { VG_FIELDS(v, clip, loop, playOnAwake, volume, pitch, spatialBlend); }
   static void operations(Operations<AudioSource>& ops) {
     ops("Play", &AudioSource::play);
     ops("Pause", &AudioSource::pause);

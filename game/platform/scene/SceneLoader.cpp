@@ -14,9 +14,15 @@
 #include "game/platform/Event.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Reflection.h"
+#include "game/platform/StopRequest.h"
 #include "game/platform/TextFile.h"
 
 namespace vg {
+
+struct SceneFiles::Parsed {
+  YAML::Node root;
+};
+
 namespace {
 
 struct Scope;
@@ -362,16 +368,27 @@ std::string joined(const std::set<std::string>& names) {
   return out.empty() ? "none" : out;
 }
 
+YAML::Node parse(std::string_view text, const std::string& fileName) {
+  try {
+    return YAML::Load(std::string(text));
+  } catch (const YAML::ParserException& e) {
+    Scope s;
+    s.file = fileName;
+    fail(Place{&s, e.mark.line + 1}, e.msg);
+  }
+}
+
 class Builder {
  public:
-  Builder(World& world, std::vector<SceneFileRead>* reads) : world_(world), reads_(reads) {}
+  Builder(World& world, const SceneBuildOptions& options)
+      : world_(world), reads_(options.reads), shared_(options.files), maxObjects_(options.maxObjects) {}
 
-  void build(std::string_view text, const std::string& fileName) {
+  void build(std::string_view text, const std::string& fileName) { build(parse(text, fileName), fileName); }
+  void build(const YAML::Node& root, const std::string& fileName) {
     baseDir_ = std::filesystem::path(fileName).parent_path();
     Scope& scope = scopes_.emplace_back();
     scope.file = fileName;
     record(fileName, {});
-    const YAML::Node root = parse(text, fileName);
     buildList(Node(root, &scope), nullptr);
     resolve();
   }
@@ -406,15 +423,6 @@ class Builder {
   }
 
  private:
-  static YAML::Node parse(std::string_view text, const std::string& fileName) {
-    try {
-      return YAML::Load(std::string(text));
-    } catch (const YAML::ParserException& e) {
-      Scope s;
-      s.file = fileName;
-      fail(Place{&s, e.mark.line + 1}, e.msg);
-    }
-  }
 
   void record(const std::string& file, const Place& field) {
     if (reads_) reads_->push_back({file, field.object, field.component, field.field});
@@ -470,6 +478,11 @@ class Builder {
       if (k == "name") name = &v;
     if (!name) fail(at, "the object has no \"name\"");
     const std::string objectName = scalar<std::string>(*name, placeOf(*name), "a name");
+    // Between two objects, the load gives up on a stop, or on a scene that grows too big.
+    if (stopRequested()) fail(at, "the load was stopped: the game was asked to quit");
+    if (++objectCount_ > maxObjects_)
+      fail(at, "the scene grows past " + std::to_string(maxObjects_) +
+                   " objects once its parts and templates are put in (does a part include another too often?)");
     if (objectName.empty() || objectName.find('/') != std::string::npos)
       fail(placeOf(*name), "an object's name must be non-empty and without \"/\"");
 
@@ -528,13 +541,18 @@ class Builder {
     auto it = files_.find(rel);
     if (it != files_.end()) return it->second;
     const std::filesystem::path path = baseDir_ / relPath;
-    std::string text;
-    if (const std::string why = readTextFile(path, text); !why.empty())
+    const auto cannot = [&](const std::string& why) {
       fail(at, std::string("cannot read the ") + what + " " + path.string() + ": it " + why);
-    ParsedFile f;
-    f.file = path.string();
-    f.root = parse(text, f.file);
-    return files_.emplace(rel, std::move(f)).first->second;
+    };
+    std::string why;
+    if (shared_) {
+      const SceneFiles::Parsed* parsed = shared_->find(path, &why);
+      if (!parsed) cannot(why);
+      return files_.emplace(rel, ParsedFile{path.string(), parsed->root}).first->second;
+    }
+    std::string text;
+    if (why = readTextFile(path, text); !why.empty()) cannot(why);
+    return files_.emplace(rel, ParsedFile{path.string(), parse(text, path.string())}).first->second;
   }
 
   // A part or template being built: using it again inside itself would never end.
@@ -698,6 +716,9 @@ class Builder {
 
   World& world_;
   std::vector<SceneFileRead>* reads_;
+  SceneFiles* shared_;
+  std::size_t maxObjects_;
+  std::size_t objectCount_ = 0;
   std::filesystem::path baseDir_;
   std::deque<Scope> scopes_;  // every node keeps a pointer to its scope until the build ends
   std::map<std::string, ParsedFile> files_;
@@ -830,16 +851,48 @@ void FieldReader::field(const char* name, Event& v) {
 
 }  // namespace
 
+SceneFiles::SceneFiles() = default;
+SceneFiles::~SceneFiles() = default;
+
+const SceneFiles::Parsed* SceneFiles::find(const std::filesystem::path& file, std::string* why) {
+  const std::string key = file.lexically_normal().string();
+  if (auto it = files_.find(key); it != files_.end()) return it->second.get();
+  std::string text;
+  if (std::string refused = readTextFile(file, text); !refused.empty()) {
+    if (why) *why = std::move(refused);
+    return nullptr;
+  }
+  auto parsed = std::make_unique<Parsed>(Parsed{parse(text, file.string())});
+  return files_.emplace(key, std::move(parsed)).first->second.get();
+}
+
+void buildScene(World& world, std::string_view text, const std::string& fileName, const SceneBuildOptions& options) {
+  Builder(world, options).build(text, fileName);
+}
+
 void buildScene(World& world, std::string_view text, const std::string& fileName,
                 std::vector<SceneFileRead>* reads) {
-  Builder(world, reads).build(text, fileName);
+  buildScene(world, text, fileName, SceneBuildOptions{reads});
+}
+
+void buildSceneFile(World& world, const std::filesystem::path& file, const SceneBuildOptions& options) {
+  const auto cannot = [&](const std::string& why) {
+    throw SceneError(file.string() + ": cannot read the scene file: it " + why);
+  };
+  std::string why;
+  if (options.files) {
+    const SceneFiles::Parsed* parsed = options.files->find(file, &why);
+    if (!parsed) cannot(why);
+    Builder(world, options).build(parsed->root, file.string());
+    return;
+  }
+  std::string text;
+  if (why = readTextFile(file, text); !why.empty()) cannot(why);
+  buildScene(world, text, file.string(), options);
 }
 
 void buildSceneFile(World& world, const std::filesystem::path& file, std::vector<SceneFileRead>* reads) {
-  std::string text;
-  if (const std::string why = readTextFile(file, text); !why.empty())
-    throw SceneError(file.string() + ": cannot read the scene file: it " + why);
-  buildScene(world, text, file.string(), reads);
+  buildSceneFile(world, file, SceneBuildOptions{reads});
 }
 
 bool isValidSceneName(std::string_view name) {
@@ -853,12 +906,14 @@ std::filesystem::path scenePath(const std::filesystem::path& dir, std::string_vi
   return dir / (std::string(name) + ".yaml");
 }
 
-World::SceneSource sceneSourceFromDirectory(std::filesystem::path dir) {
-  return [dir = std::move(dir)](World& world, const std::string& name) {
+World::SceneSource sceneSourceFromDirectory(std::filesystem::path dir, std::shared_ptr<SceneFiles> files) {
+  return [dir = std::move(dir), files = std::move(files)](World& world, const std::string& name) {
     if (!isValidSceneName(name)) throw SceneError("\"" + name + "\" is not a scene name (letters, digits, _ and -)");
     const auto file = scenePath(dir, name);
     if (!std::filesystem::exists(file)) throw SceneError("no scene named \"" + name + "\" (" + file.string() + ")");
-    buildSceneFile(world, file);
+    SceneBuildOptions options;
+    options.files = files.get();
+    buildSceneFile(world, file, options);
   };
 }
 

@@ -2,7 +2,10 @@
 // Scene files: the objects of a scene, their tags, transforms, components and fields, the
 // references between them and the operations their buttons call, in YAML. Loading checks
 // everything and stops at the first fault with the file, line, object and field.
+#include <cstddef>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +27,36 @@ struct SceneFileRead {
   std::string object, component, field;  // empty but for a field's value
 };
 
+// The scene files of one run, each read and parsed once: the check of every scene at start
+// and the loads after it (a restart too) build from the same parsed text. The files are
+// taken not to change while the game runs.
+class SceneFiles {
+ public:
+  struct Parsed;
+  SceneFiles();
+  ~SceneFiles();
+  SceneFiles(const SceneFiles&) = delete;
+  SceneFiles& operator=(const SceneFiles&) = delete;
+  // The file parsed, or null when it is no regular file of a bounded size that can be read
+  // (`why` then says why); throws SceneError ("file:line: what") on text that is not YAML.
+  const Parsed* find(const std::filesystem::path& file, std::string* why = nullptr);
+  // How many files were read and parsed so far.
+  std::size_t parses() const { return files_.size(); }
+
+ private:
+  std::map<std::string, std::unique_ptr<Parsed>> files_;
+};
+
+// No scene grows past this many objects once its parts and templates are put in: parts that
+// include each other many times over would otherwise fill the memory.
+constexpr std::size_t kMaxSceneObjects = 50000;
+
+struct SceneBuildOptions {
+  std::vector<SceneFileRead>* reads = nullptr;  // see buildScene
+  SceneFiles* files = nullptr;                  // parsed files to share; none: parsed for this build
+  std::size_t maxObjects = kMaxSceneObjects;
+};
+
 // Builds the objects described by `text` into `world` (which is loading a scene).
 // `fileName` names the text in error messages; parts and templates are found beside it.
 // `reads`, when given, gets every file the scene uses, in the order of use (a file is
@@ -31,10 +64,15 @@ struct SceneFileRead {
 void buildScene(World& world, std::string_view text, const std::string& fileName,
                 std::vector<SceneFileRead>* reads = nullptr);
 void buildSceneFile(World& world, const std::filesystem::path& file, std::vector<SceneFileRead>* reads = nullptr);
+// The same with every choice. A load also stops with an error once a stop was asked for
+// (vg::stopRequested), between two objects.
+void buildScene(World& world, std::string_view text, const std::string& fileName, const SceneBuildOptions& options);
+void buildSceneFile(World& world, const std::filesystem::path& file, const SceneBuildOptions& options);
 
 // Scene names are plain words ("Cidade", "MenuPrincipal"); they map to <dir>/<name>.yaml.
 bool isValidSceneName(std::string_view name);
 std::filesystem::path scenePath(const std::filesystem::path& dir, std::string_view name);
-World::SceneSource sceneSourceFromDirectory(std::filesystem::path dir);
+// Builds the scenes of `dir`; with `files`, every build shares its parsed files.
+World::SceneSource sceneSourceFromDirectory(std::filesystem::path dir, std::shared_ptr<SceneFiles> files = nullptr);
 
 }  // namespace vg

@@ -1,5 +1,6 @@
 #include "game/platform/sky/SkyClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -62,6 +63,17 @@ Rain SkyClock::rain() const {
   for (const Row& row : kRainyWeathers)
     if (row.weather == weather()) return row.rain;
   return Rain::None;
+}
+
+Vec3 SkyClock::sunDirection() const {
+  constexpr float kPi = 3.14159265f;
+  constexpr float kHighestElevation = 70 * kPi / 180;  // the noon sun, not straight overhead
+  // Across the day the sun goes half round the sky; the night is the same arc again.
+  const float dayPart = std::fmod(hour + 18.0f, 12.0f) / 12.0f;  // 0 at 06:00 or 18:00
+  const float across = dayPart * kPi;
+  const float elevation = std::max(0.15f, std::sin(across) * kHighestElevation);
+  const Vec3 towardsSun{std::cos(across) * std::cos(elevation), std::sin(elevation), 0.35f * std::cos(elevation)};
+  return (towardsSun * -1.0f).normalized();
 }
 
 void SkyClock::SetTime(const std::string& hhmm) {

@@ -37,6 +37,10 @@ class SkyClock : public Component {
   // The rain of the current weather: "CHUVA" is light rain, "CHUVA PESADA" heavy; the other
   // weathers are dry.
   Rain rain() const;
+  // Which way the sunlight travels at the current hour (unit length): it rises in the east
+  // (+x) at 06:00, stands high in the north at noon and sets in the west at 18:00; at night
+  // the moon takes its place on the same path.
+  Vec3 sunDirection() const;
   // "17:30"; a bad text leaves the clock as it is and says so in the log.
   void SetTime(const std::string& hhmm);
   // One of `weathers`; an unknown name is refused with a log line.

@@ -1,6 +1,7 @@
 #include "game/platform/traffic/Traffic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/platform/GameObject.h"
@@ -19,6 +20,21 @@ constexpr float kCreep = 1.5f;      // m/s: the slowest a car drives up to what 
 
 Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 
+// Below this many blockers, looking at each is cheaper than the index.
+constexpr std::size_t kIndexFrom = 128;
+
+// Far out (or not a number) everything shares the outermost cells: more to look at, never less.
+std::int64_t cellOf(float v, float size) {
+  double q = std::floor(static_cast<double>(v) / size);
+  if (!(q > -1e15)) q = -1e15;
+  if (!(q < 1e15)) q = 1e15;
+  return static_cast<std::int64_t>(q);
+}
+std::uint32_t bucketOf(std::int64_t cx, std::int64_t cz, std::uint32_t mask) {
+  const std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<std::uint32_t>((h ^ (h >> 29)) & mask);
+}
+
 }  // namespace
 
 void TrafficManager::fields(FieldVisitor& v) {
@@ -32,9 +48,18 @@ void TrafficManager::fields(FieldVisitor& v) {
 const WaypointGraph* TrafficManager::graph() const {
   const GameObject* holder = roadNetwork.get();
   if (!holder) return nullptr;
-  for (const auto& c : holder->components())
-    if (const auto* network = dynamic_cast<const RoadNetwork*>(c.get())) return network->roadGraph();
-  return nullptr;
+  // Its components change only with the world's structure: looked for again only then.
+  if (holder != networkHolder_ || world().structureVersion() != networkVersion_) {
+    network_ = nullptr;
+    for (const auto& c : holder->components())
+      if (const auto* n = dynamic_cast<const RoadNetwork*>(c.get())) {
+        network_ = n;
+        break;
+      }
+    networkHolder_ = holder;
+    networkVersion_ = world().structureVersion();
+  }
+  return network_ ? network_->roadGraph() : nullptr;
 }
 
 void TrafficManager::update() {
@@ -118,21 +143,72 @@ void TrafficManager::gatherBlockers() {
   for (const ObjectRef& o : keepClearOf) add(o.get(), true);
   for (const Ref<TrafficCar>& car : cars_)
     if (car && car->gameObject().activeSelf()) blockers_.push_back({&car->gameObject(), car->position, car->heading, false});
+  indexBlockers();
+}
+
+void TrafficManager::indexBlockers() {
+  bucketStart_.clear();
+  if (blockers_.size() < kIndexFrom) return;
+  // A blocker counts when it is less than the look-ahead in front and less than the lane's
+  // half width to the side, so it is within their sum of the car on the ground.
+  // A little wider, for directions a hair off the ground.
+  cellSize_ = (std::max(brakeDistance + keepClear, 1.0f) + std::max(laneHalfWidth, 0.0f)) * 1.01f;
+  if (!std::isfinite(cellSize_)) return;
+  std::uint32_t buckets = 64;
+  while (buckets < 2 * blockers_.size()) buckets *= 2;
+  const std::uint32_t mask = buckets - 1;
+  bucketStart_.assign(buckets + 1, 0);
+  bucketOf_.resize(blockers_.size());
+  for (std::size_t i = 0; i < blockers_.size(); ++i) {
+    const Vec3 p = blockers_[i].position;
+    bucketOf_[i] = bucketOf(cellOf(p.x, cellSize_), cellOf(p.z, cellSize_), mask);
+    ++bucketStart_[bucketOf_[i] + 1];
+  }
+  for (std::uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  bucketItems_.resize(blockers_.size());
+  std::vector<std::uint32_t>& fill = bucketFill_;  // the next place in each bucket
+  fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (std::size_t i = 0; i < blockers_.size(); ++i) bucketItems_[fill[bucketOf_[i]]++] = static_cast<std::uint32_t>(i);
 }
 
 float TrafficManager::freeDistanceAhead(const TrafficCar& car, Vec3 position, Vec3 direction) const {
   float free = brakeDistance + keepClear;
-  for (const Blocker& b : blockers_) {
-    if (b.object == &car.gameObject()) continue;
+  // The nearest blocker in the lane wins whatever order they are met in, so the index gives
+  // the same answer as looking at every one.
+  auto consider = [&](const Blocker& b) {
+    if (b.object == &car.gameObject()) return;
     // Another car holds up only those that follow it, so two cars at a crossing never wait
     // for each other.
-    if (!b.anyDirection && b.forward.dot(direction) < 0.7f) continue;
+    if (!b.anyDirection && b.forward.dot(direction) < 0.7f) return;
     const Vec3 offset = b.position - position;
     const float ahead = offset.x * direction.x + offset.z * direction.z;
-    if (ahead <= 0 || ahead >= free) continue;
+    if (ahead <= 0 || ahead >= free) return;
     const float side = offset.x * direction.z - offset.z * direction.x;
     if (side > -laneHalfWidth && side < laneHalfWidth) free = ahead;
-  }
+  };
+  auto scan = [&] {
+    for (const Blocker& b : blockers_) consider(b);
+    return free;
+  };
+  if (bucketStart_.empty()) return scan();
+  // A direction almost straight up or down reaches far over the ground: look at every one.
+  const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+  if (flat < 0.5f) return scan();
+  // Everything that can count lies within cellSize_ / flat on the ground, so within the cells
+  // around the car's own (two cells each way when the direction is tilted).
+  const std::int64_t reach = flat > 0.999f ? 1 : 2;
+  const std::uint32_t mask = static_cast<std::uint32_t>(bucketStart_.size() - 2);
+  const std::int64_t cx = cellOf(position.x, cellSize_), cz = cellOf(position.z, cellSize_);
+  std::uint32_t seen[25];
+  int seenCount = 0;
+  for (std::int64_t dz = -reach; dz <= reach; ++dz)
+    for (std::int64_t dx = -reach; dx <= reach; ++dx) {
+      const std::uint32_t bucket = bucketOf(cx + dx, cz + dz, mask);
+      // Cells that share a bucket are looked at once.
+      if (std::find(seen, seen + seenCount, bucket) != seen + seenCount) continue;
+      seen[seenCount++] = bucket;
+      for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) consider(blockers_[bucketItems_[k]]);
+    }
   return free;
 }
 

@@ -16,6 +16,7 @@
 namespace vg {
 
 struct WaypointGraph;
+class RoadNetwork;
 
 // The player object the traffic cars keep clear of: the driven car, or the character on foot.
 class TrafficComponent : public Component {
@@ -87,8 +88,17 @@ class TrafficManager : public Component {
     Vec3 forward;
     bool anyDirection;  // the player blocks whichever way it faces; cars only their followers
   };
+  // The road network component found on its holder, kept until the world's structure changes.
+  mutable const RoadNetwork* network_ = nullptr;
+  mutable const GameObject* networkHolder_ = nullptr;
+  mutable std::uint64_t networkVersion_ = 0;
   std::vector<Ref<TrafficCar>> cars_;
   std::vector<Blocker> blockers_;  // this frame's, kept to save allocations
+  // The blockers by square of the ground, so a car looks only at those near it: cells as wide
+  // as the farthest a car looks ahead, hashed into buckets (blockers_ indices, bucket by bucket).
+  void indexBlockers();
+  float cellSize_ = 0;
+  std::vector<std::uint32_t> bucketStart_, bucketItems_, bucketOf_, bucketFill_;
   std::vector<std::uint32_t> candidates_;  // kept to save allocations
   Random random_;
   bool avoidCleared_ = false;  // new cars stay out of the last cleared area

@@ -1,0 +1,59 @@
+#pragma once
+// The city in 3D, drawn with OpenGL 3.3 core into the window's back buffer under the
+// canvases: the sky, the ground, the roads with their markings, the renderers' bodies in
+// their materials (the solid colliders that have none stand as buildings of their size),
+// cars with their wheels turning and steering, the drawn lines (the GPS route) on the road,
+// the sun from the sky's clock with a shadow map, ambient light, fog, lamps and headlights
+// by night, and rain. Needs a current OpenGL 3.3 context: the constructor throws
+// std::runtime_error without one.
+#include <memory>
+#include <unordered_map>
+
+#include "app/window/view3d/ViewCamera.h"
+#include "game/platform/Log.h"
+#include "game/platform/World.h"
+#include "game/platform/render/Rendering.h"
+
+namespace app {
+
+struct CityFrameStats {
+  int drawCalls = 0;        // of the whole frame: shadow map, sky, bodies and rain
+  int shadowDrawCalls = 0;  // of those, into the shadow map
+  int triangles = 0;
+};
+
+class CityView {
+ public:
+  explicit CityView(vg::Log& log);
+  ~CityView();
+  CityView(const CityView&) = delete;
+  CityView& operator=(const CityView&) = delete;
+
+  // Draws the world as it stands into the current framebuffer of `width` × `height` pixels;
+  // `seconds` moves the rain.
+  CityFrameStats draw(const vg::World& world, const vg::RenderSettings& render, double seconds, int width, int height);
+  // Where the last frame looked from, and how a world point lands on the window then
+  // (false behind the eye).
+  const ViewPose& pose() const { return pose_; }
+  bool project(vg::Vec3 world, float& x, float& y) const;
+
+  bool shadows = true;
+  int shadowMapSize = 1024;  // texels a side, over the shadows' reach around the player
+
+ private:
+  struct Gpu;
+  std::unique_ptr<Gpu> gpu_;
+  vg::Log& log_;
+  ViewPose pose_;
+  float viewProj_[16] = {};
+  int width_ = 0, height_ = 0;
+  // How far each car's wheels have turned, from how far the car went since the last frame.
+  struct WheelState {
+    vg::Vec3 last;
+    float spin = 0;  // degrees
+    bool seen = false;
+  };
+  std::unordered_map<const vg::GameObject*, WheelState> wheels_;
+};
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The game's textures, made by code when the 3D view starts (nothing is read from disk):
+// one row per name, the name the scene files and the skins use. A material asking for a
+// name that is not here is drawn in its plain colour, and the log says so once per name.
+#include <epoxy/gl.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game/platform/Log.h"
+
+namespace app {
+
+class RuntimeTextures {
+ public:
+  static constexpr int kSize = 64;  // pixels a side; they repeat across what they cover
+
+  explicit RuntimeTextures(vg::Log& log);
+  ~RuntimeTextures();
+  RuntimeTextures(const RuntimeTextures&) = delete;
+  RuntimeTextures& operator=(const RuntimeTextures&) = delete;
+
+  // The texture of that name; 0 for none (an empty name, the sky's cube maps, or unknown).
+  GLuint find(const std::string& name);
+  static bool known(std::string_view name);
+
+ private:
+  vg::Log& log_;
+  std::unordered_map<std::string, GLuint> made_;
+  std::unordered_set<std::string> warned_;
+};
+
+}  // namespace app

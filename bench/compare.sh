@@ -1,0 +1,82 @@
+#!/bin/bash
+# Before and after side by side in one run: the benchmarks of two Release builds (made with
+# -DVIAGORA_WINDOW=OFF -DVIAGORA_TESTS=OFF), then instruction counts under callgrind, which
+# the machine's load does not change.
+#   bench/compare.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [ASSETS_DIR]
+set -euo pipefail
+before=$1 after=$2
+assets=${3:-$(cd "$(dirname "$0")/.." && pwd)/assets}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'frames 1\n' > "$work/city.vgs"
+printf 'frames 1\npress MenuCanvas/Jogar\nframes 1\n' > "$work/play.vgs"
+
+for bench in bench_traffic bench_triggers bench_city_frame; do
+  for side in before after; do
+    dir=$before; [ "$side" = after ] && dir=$after
+    echo "== $bench ($side)"
+    "$dir/bench/$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null | grep median
+  done
+done
+
+# The whole process to the first frame of the city, and from the menu through play: the
+# median of 11 runs, the two builds taking turns.
+for script in city play; do
+  scene=(); [ $script = city ] && scene=(--scene Cidade)
+  for side in before after; do : > "$work/$side.$script.times"; done
+  for i in $(seq 11); do
+    for side in before after; do
+      dir=$before; [ "$side" = after ] && dir=$after
+      s=$(date +%s%N)
+      "$dir/app/viagora" --headless --memory-save --assets "$assets" "${scene[@]}" --script "$work/$script.vgs" > /dev/null
+      echo $(( ($(date +%s%N) - s) / 1000000 )) >> "$work/$side.$script.times"
+    done
+  done
+  for side in before after; do
+    echo "process $script ($side): median $(sort -n "$work/$side.$script.times" | sed -n 6p) ms"
+  done
+done
+
+# Instructions: whole processes, and per call of the hot function in the benchmarks.
+per_call() {  # callgrind file, function: calls and instructions per call
+  python3 - "$1" "$2" <<'PY'
+import re, sys
+names, calls, incl = {}, 0, 0
+lines = open(sys.argv[1]).read().split('\n')
+def name(tok):
+    m = re.match(r'\((\d+)\)(?: (.*))?', tok)
+    if m.group(2): names[m.group(1)] = m.group(2)
+    return names[m.group(1)]
+for i, l in enumerate(lines):
+    if l.startswith('fn='): name(l[3:])
+    elif l.startswith('cfn='):
+        if name(l[4:]).startswith(sys.argv[2]) and lines[i + 1].startswith('calls='):
+            calls += int(lines[i + 1].split('=')[1].split()[0]); incl += int(lines[i + 2].split()[1])
+print(f"{incl // max(calls, 1)} instructions a call ({calls} calls)")
+PY
+}
+for side in before after; do
+  dir=$before; [ "$side" = after ] && dir=$after
+  for script in city play; do
+    scene=(); [ $script = city ] && scene=(--scene Cidade)
+    valgrind --tool=callgrind --callgrind-out-file="$work/$side.$script.cg" "$dir/app/viagora" --headless --memory-save \
+      --assets "$assets" "${scene[@]}" --script "$work/$script.vgs" > /dev/null 2> "$work/$side.$script.err"
+    echo "callgrind process $script ($side): $(grep -o 'refs: *[0-9,]*' "$work/$side.$script.err")"
+  done
+  for n in 16 256 1024; do
+    valgrind --tool=callgrind --toggle-collect='vg::World::frame*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_traffic" \
+      --benchmark_filter="/$n\$" --benchmark_min_time=0.01 > /dev/null 2>&1
+    echo "callgrind traffic frame, $n cars ($side): $(per_call "$work/t.cg" 'vg::World::frame(float)')"
+  done
+  for n in 300 1600; do
+    # A whole second, so the first step (which files every collider) is spread thin.
+    valgrind --tool=callgrind --callgrind-out-file="$work/t.cg" "$dir/bench/bench_triggers" \
+      --benchmark_filter="/$n\$" --benchmark_min_time=1 > /dev/null 2>&1
+    callgrind_annotate --tree=caller --inclusive=yes "$work/t.cg" 2>/dev/null |
+      grep -m1 "< .*BM_TriggerStep" | tr -d ',' | sed -E 's/^ *([0-9]+).*\(([0-9]+)x\).*/\1 \2/' |
+      { read -r ir calls; echo "callgrind trigger step, $n still colliders ($side): $((ir / calls)) instructions a call ($calls calls)"; }
+  done
+  valgrind --tool=callgrind --toggle-collect='vg::World::frame*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_city_frame" \
+    --benchmark_filter=CityFrame --benchmark_min_time=0.05 > /dev/null 2>&1
+  echo "callgrind city frame ($side): $(per_call "$work/t.cg" 'vg::World::frame(float)')"
+done

@@ -1,0 +1,34 @@
+#pragma once
+// A square grid of two-way streets, a waypoint at every crossing: a road network of any size
+// for the traffic's tests and benchmarks, without the GPS.
+#include <span>
+#include <string>
+
+#include "game/platform/Component.h"
+#include "game/platform/Reflection.h"
+#include "game/platform/nav/WaypointGraph.h"
+
+class GridRoad : public vg::Component, public vg::RoadNetwork {
+  VG_COMPONENT(GridRoad)
+ public:
+  int side = 8;         // crossings along each street
+  float spacing = 60;   // metres between crossings
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, side, spacing); }
+  void awake() override {
+    graph_.clear();
+    for (int z = 0; z < side; ++z)
+      for (int x = 0; x < side; ++x) {
+        int links[4];
+        int n = 0;
+        if (x + 1 < side) links[n++] = z * side + x + 1;
+        if (z + 1 < side) links[n++] = (z + 1) * side + x;
+        if (x > 0) links[n++] = z * side + x - 1;
+        if (z > 0) links[n++] = (z - 1) * side + x;
+        graph_.addWaypoint({spacing * x, 0, spacing * z}, 0, std::span<const int>(links, static_cast<std::size_t>(n)));
+      }
+  }
+  const vg::WaypointGraph* roadGraph() const override { return &graph_; }
+
+ private:
+  vg::WaypointGraph graph_;
+};
