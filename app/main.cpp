@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/cli/FlagChecks.h"
 #include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "app/session/Signals.h"
@@ -82,7 +83,22 @@ int main(int argc, char** argv) {
   cli.add_option("--view", view, "The view the window starts in: map or 3d (Tab switches in play)")
       ->check(CLI::IsMember({"map", "3d"}));
 #endif
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ExtrasError& e) {
+    // A flag that is not one: name the one that was probably meant.
+    std::vector<std::string> known;
+    for (const CLI::Option* o : cli.get_options())
+      for (const std::string& n : o->get_lnames()) known.push_back("--" + n);
+    const int code = cli.exit(e);
+    for (const std::string& extra : cli.remaining())
+      if (extra.rfind("--", 0) == 0)
+        if (const auto near = app::nearestFlag(extra.substr(0, extra.find('=')), known))
+          std::cerr << "did you mean " << *near << " instead of " << extra << "?\n";
+    return code;
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
 #ifdef VIAGORA_HAS_WINDOW
   window.view3d = view == "3d";
 #endif
@@ -106,7 +122,32 @@ int main(int argc, char** argv) {
     }
   }
 
-  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  const bool hasDisplay = set("DISPLAY") || set("WAYLAND_DISPLAY");
+#ifdef VIAGORA_HAS_WINDOW
+  // Flags the run would pass over are refused, with why.
+  app::GivenFlags given;
+  given.headless = headless;
+  given.memorySave = memory;
+  given.save = !save.empty();
+  given.screenshot = !window.screenshot.empty();
+  given.frames = window.frames > 0;
+  given.inspector = window.inspector;
+  given.record = !window.record.empty();
+  given.display = hasDisplay;
+  if (const std::string why = app::refusedCombination(given); !why.empty()) {
+    std::cerr << "error: " << why << "\n";
+    return app::ScriptRunner::kBadScript;
+  }
+#else
+  if (memory && !save.empty()) {
+    std::cerr << "error: --memory-save keeps the save in memory only, --save names a file to keep it in: give one of them\n";
+    return app::ScriptRunner::kBadScript;
+  }
+#endif
 #ifndef VIAGORA_HAS_WINDOW
   headless = true;
 #else
@@ -126,6 +167,10 @@ int main(int argc, char** argv) {
 
   app::SessionOptions options;
   options.assets = assets.empty() ? findAssets(argv[0]) : std::filesystem::path(assets);
+  if (const std::string problem = app::assetsProblem(options.assets, scene); !problem.empty()) {
+    std::cerr << "error: " << problem << "\n";
+    return app::ScriptRunner::kBadScene;
+  }
   if (!memory) options.save = save.empty() ? vg::defaultSavePath() : std::filesystem::path(save);
   if (!scene.empty()) options.startScene = scene;
   options.seed = seed;

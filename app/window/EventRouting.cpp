@@ -15,9 +15,19 @@ int bit(Uint8 sdlButton) { return 1 << sdlButton; }
 
 namespace {
 // On a desktop the keyboard's letters also work the on-screen input package's virtual
-// keys of the same name (Q and E for the indicators, S to brake, L for the headlights).
+// keys of the same name (Q for the left indicator, S to brake, L for the headlights), but
+// for these: E is the economy's test key alone, and the right indicator's virtual key E
+// has R of its own.
+struct LetterForVirtualKey {
+  vg::Key letter;
+  const char* virtualKey;  // empty: none
+};
+constexpr LetterForVirtualKey kOtherVirtualKeys[] = {{vg::Key::E, ""}, {vg::Key::R, "E"}};
+
 std::string virtualKeyOf(vg::Key key) {
   if (key < vg::Key::A || key > vg::Key::Z) return {};
+  for (const auto& row : kOtherVirtualKeys)
+    if (row.letter == key) return row.virtualKey;
   return std::string(1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(vg::Key::A))));
 }
 }  // namespace

@@ -4,11 +4,18 @@
 
 #include <string>
 
+#include "game/platform/ui/WidgetLayout.h"
+
 namespace app {
 
 namespace {
 
 constexpr std::size_t kShownLogLines = 10;
+// The menu is pinned to the top edge, right of the clock and weather and left of the
+// balance, where the game's screens leave a strip free: its right edge this far (in the
+// game's reference pixels) from the screen's right edge, which the balance box takes.
+constexpr float kClearOfTheBalance = 270;
+constexpr float kFoldedWidth = 180, kOpenWidth = 460;
 
 ImVec4 levelColour(vg::LogLevel level) {
   switch (level) {
@@ -39,12 +46,17 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
                           OverlaySwitches& switches) {
   OverlayResult result;
   const ImGuiIO& io = ImGui::GetIO();
-  // Bottom right: the corner the game's screens leave free.
-  ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 10, io.DisplaySize.y - 10), ImGuiCond_FirstUseEver, ImVec2(1, 1));
-  ImGui::SetNextWindowSize(ImVec2(400, 0), ImGuiCond_FirstUseEver);
+  // Placed anew every frame, so it stays on the screen whatever its size becomes; open, it
+  // grows down into the window, never below it.
+  const float scale = vg::canvasFrame(io.DisplaySize.x, io.DisplaySize.y).scale;
+  ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - kClearOfTheBalance * scale, 0), ImGuiCond_Always, ImVec2(1, 0));
+  ImGui::SetNextWindowSize(ImVec2(switches.menuOpen ? kOpenWidth : kFoldedWidth, 0), ImGuiCond_Always);
   // Folded at first: it opens on a click and then covers none of the game's buttons unasked.
   ImGui::SetNextWindowCollapsed(true, ImGuiCond_FirstUseEver);
-  if (!ImGui::Begin("VIAGORA", nullptr, ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings)) {
+  const bool open = ImGui::Begin("VIAGORA", nullptr,
+                                 ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
+  switches.menuOpen = !ImGui::IsWindowCollapsed();
+  if (!open) {
     ImGui::End();
     return result;
   }

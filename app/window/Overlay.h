@@ -1,6 +1,7 @@
 #pragma once
 // The window's own menu, drawn over the game: the network switch, the latest log lines,
-// pages the game asked to open, and Quit. It folds away to its title bar.
+// pages the game asked to open, and Quit. It folds away to its title bar, pinned to the top
+// edge between the clock and the balance.
 #include <string>
 
 #include "game/platform/Log.h"
@@ -16,6 +17,7 @@ struct OverlayResult {
 struct OverlaySwitches {
   bool follow = true;      // the map follows the player
   bool inspector = false;  // the inspector window is open
+  bool menuOpen = false;   // the menu is unfolded (as the last frame drew it)
 };
 
 OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std::string& sceneName,

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/platform/GameObject.h"
+#include "game/platform/nav/RouteProvider.h"
 #include "game/platform/render/LineRenderer.h"
 
 namespace app {
@@ -15,8 +17,14 @@ namespace {
 constexpr float kRoadWidth = 10;  // metres: two lanes
 constexpr ImU32 kAsphalt = IM_COL32(74, 76, 80, 255);
 constexpr ImU32 kOneWayArrow = IM_COL32(225, 225, 200, 230);
+constexpr ImU32 kDestinationRing = IM_COL32(30, 133, 238, 255);
+constexpr ImU32 kDestinationEdge = IM_COL32(255, 255, 255, 255);
+constexpr ImU32 kDestinationFlag = IM_COL32(240, 70, 60, 255);
 constexpr ImU32 kPlainLine = IM_COL32(60, 170, 255, 235);
 constexpr float kThinnest = 2;  // pixels: a road or a line zoomed far out still shows
+// A drawn line (the GPS route) is never thinner than this, so it can be followed on the
+// whole-city view too.
+constexpr float kThinnestLine = 5;
 
 ImVec2 at(const TopDownCamera& camera, vg::Vec3 p) {
   const ScreenPoint s = camera.toScreen(p);
@@ -98,11 +106,27 @@ void drawLines(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
       for (std::size_t i = 0; i < last; ++i) {
         // The width curve runs from 0 at the first point to 1 at the last.
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(last);
-        const float width = std::max(line->widthAt(t) * camera.pixelsPerMetre(), kThinnest);
+        const float width = std::max(line->widthAt(t) * camera.pixelsPerMetre(), kThinnestLine);
         const ImVec2 a = point(i), b = point(i + 1);
         list.AddLine(a, b, colour, width);
         if (i > 0) list.AddCircleFilled(a, width * 0.5f, colour, 10);  // a round bend
       }
+    }
+  }
+  // Where each route shown ends: a flag on a ring at the destination.
+  for (const auto& o : world.objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      const auto* route = dynamic_cast<const vg::RouteProvider*>(c.get());
+      if (!route || !c->enabled()) continue;
+      const std::vector<vg::Vec3> points = route->currentRoute();
+      if (points.empty()) continue;
+      const ImVec2 end = at(camera, points.back());
+      list.AddCircleFilled(end, 9, kDestinationRing, 20);
+      list.AddCircle(end, 9, kDestinationEdge, 20, 2);
+      list.AddLine(end, ImVec2(end.x, end.y - 22), kDestinationEdge, 2);
+      list.AddTriangleFilled(ImVec2(end.x, end.y - 22), ImVec2(end.x + 12, end.y - 17), ImVec2(end.x, end.y - 12),
+                             kDestinationFlag);
     }
   }
 }

@@ -16,6 +16,7 @@ vg::Vec3 TopDownCamera::toWorld(ScreenPoint screen) const {
 
 void TopDownCamera::drag(float dx, float dy) {
   following_ = false;
+  sinceDrag_ = 0;
   centreX_ -= dx / pixelsPerMetre_;
   centreZ_ += dy / pixelsPerMetre_;
 }

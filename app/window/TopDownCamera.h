@@ -1,6 +1,7 @@
 #pragma once
 // The map's view from above: world x to the right, world z up the screen. It starts over
-// the origin and follows the player; dragging it around stops that, and the wheel zooms.
+// the origin and follows the player; dragging it around stops that for a few seconds, and
+// the wheel zooms.
 #include "game/platform/Math.h"
 #include "game/platform/ui/ScreenPoint.h"
 
@@ -31,9 +32,20 @@ class TopDownCamera {
   // Wheel notches, positive to zoom in; the ground under `at` stays under it.
   void zoom(float notches, ScreenPoint at);
 
-  // The map follows the player until it is dragged away; `follow(true)` brings it back.
+  // The map follows the player until it is dragged away; `follow(true)` brings it back, and
+  // so does the clock kRefollowSeconds after the last drag.
+  static constexpr float kRefollowSeconds = 4.0f;
   bool following() const { return following_; }
-  void follow(bool on) { following_ = on; }
+  void follow(bool on) {
+    following_ = on;
+    sinceDrag_ = 0;
+  }
+  // Real seconds gone by, for following again after a drag.
+  void tick(float seconds) {
+    if (following_) return;
+    sinceDrag_ += seconds;
+    if (sinceDrag_ >= kRefollowSeconds) follow(true);
+  }
   void centreOn(vg::Vec3 world) {
     centreX_ = world.x;
     centreZ_ = world.z;
@@ -44,6 +56,7 @@ class TopDownCamera {
   float centreX_ = 0, centreZ_ = 0;
   float pixelsPerMetre_ = kDefaultPixelsPerMetre;
   bool following_ = true;
+  float sinceDrag_ = 0;
 };
 
 }  // namespace app

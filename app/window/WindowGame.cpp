@@ -7,6 +7,7 @@
 
 #include "app/session/Session.h"
 #include "app/window/GpsView.h"
+#include "app/window/MapPictograms.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SkyDrawing.h"
 #include "app/window/WidgetDrawing.h"
@@ -83,11 +84,13 @@ void WindowGame::draw() {
   vg::Services& services = session_.services();
   system_.beginFrame();
   const ImVec2 size = ImGui::GetIO().DisplaySize;
+  camera_.tick(ImGui::GetIO().DeltaTime);
   if (camera_.following())
     if (const vg::GameObject* focus = playerFocus(world)) camera_.centreOn(focus->transform().position());
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
   // The city in 3D, or the map with the sky over it; the canvases over both and the menus
   // on top. The GPS view is the map whichever is chosen.
+  const std::vector<vg::WidgetItem> widgets = vg::layoutWidgets(world, size.x, size.y);
   const bool in3d = showing3d() && !gpsView(world, size.x, size.y);
   if (in3d) {
     int w = 0, h = 0;
@@ -96,10 +99,15 @@ void WindowGame::draw() {
     drawIconBillboards(background, world, *city3d_);
   } else {
     stats_ = {};
-    drawWorld(background, world, view(), size.x, size.y);
+    // The map's names keep clear of the widgets drawn over them.
+    std::vector<vg::PixelRect> widgetRects;
+    for (const vg::WidgetItem& w : widgets)
+      if (w.image || w.text || w.takesButtonClicks()) widgetRects.push_back(w.rect);
+    drawWorld(background, world, view(), size.x, size.y, &widgetRects);
     drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
+    if (gpsView(world, size.x, size.y)) drawMapLegend(background, size.x, size.y);  // what the icons mean
   }
-  drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
+  drawWidgets(background, system_.widgetFont(), widgets, &sprites_);
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   saveNotice_.draw(session_);

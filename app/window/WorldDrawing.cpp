@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/window/LabelPlacement.h"
+#include "app/window/MapPictograms.h"
 #include "app/window/PaintColour.h"
 #include "app/window/RoadDrawing.h"
 #include "game/platform/Physics.h"
@@ -38,7 +40,6 @@ constexpr ImU32 kVehicleFront = IM_COL32(255, 235, 200, 255);
 constexpr ImU32 kCharacter = IM_COL32(250, 250, 250, 255);
 constexpr ImU32 kIconFace = IM_COL32(250, 170, 40, 255);
 constexpr ImU32 kIconEdge = IM_COL32(255, 255, 255, 255);
-constexpr ImU32 kIconLetter = IM_COL32(30, 20, 10, 255);
 constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
 constexpr float kIconRadius = 9;                               // pixels, whatever the zoom
 
@@ -80,8 +81,8 @@ void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& 
   }
 }
 
-// A place's icon is a round badge the same size at every zoom, with the first letter of the
-// place; the driven vehicle's is an arrow along its heading.
+// A place's icon is a round badge the same size at every zoom, with its kind's pictogram;
+// the driven vehicle's is an arrow along its heading.
 void drawIcon(ImDrawList& list, const vg::GameObject& icon, ScreenPoint p) {
   const ImVec2 centre(p.x, p.y);
   if (icon.getComponent<vg::MapIcon>()->isArrow()) {
@@ -103,14 +104,10 @@ void drawIcon(ImDrawList& list, const vg::GameObject& icon, ScreenPoint p) {
     list.AddLine(right, tip, kIconEdge, 1.5f);
     return;
   }
-  list.AddCircleFilled(centre, kIconRadius, kIconFace, 20);
-  list.AddCircle(centre, kIconRadius, kIconEdge, 20, 1.5f);
   const vg::GameObject* place = &icon;
   while (place->parent()) place = place->parent();
-  if (place->name().empty()) return;
-  const char letter[2] = {place->name()[0], 0};
-  const ImVec2 extent = ImGui::CalcTextSize(letter);
-  list.AddText(ImVec2(p.x - extent.x * 0.5f, p.y - extent.y * 0.5f), kIconLetter, letter);
+  const char initial = place->name().empty() ? ' ' : place->name()[0];
+  drawBadge(list, icon.getComponent<vg::MapIcon>()->kind, centre, kIconRadius, initial);
 }
 
 // A car from above: a rectangle along its heading with its front marked.
@@ -176,7 +173,8 @@ vg::GameObject* objectNear(const vg::World& world, const TopDownCamera& camera, 
   return best;
 }
 
-void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height) {
+void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height,
+               const std::vector<vg::PixelRect>* keepClear) {
   drawGrid(list, camera, width, height);
   drawRoads(list, world, camera);
   // What stands by the roads goes over them; the lines, vehicles, people, names and icons
@@ -203,12 +201,32 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     const ScreenPoint p = camera.toScreen(w->transform().position());
     list.AddCircleFilled(ImVec2(p.x, p.y), std::max(4.0f, 0.4f * camera.pixelsPerMetre()), kCharacter);
   }
+  // The icons first, then the names where they leave room: a name that would cover another
+  // or an icon is moved round its spot, or left out.
+  std::vector<vg::PixelRect> iconBoxes;
+  for (const vg::GameObject* icon : icons) {
+    const ScreenPoint p = camera.toScreen(icon->transform().position());
+    drawIcon(list, *icon, p);
+    iconBoxes.push_back({p.x - kIconRadius, p.y - kIconRadius, p.x + kIconRadius, p.y + kIconRadius});
+  }
+  std::vector<LabelRequest> requests;
+  std::vector<const vg::MapLabel*> texts;
   for (const vg::GameObject* named : labelled) {
     const ScreenPoint p = camera.toScreen(named->transform().position());
-    if (!named->getComponent<vg::VehicleController>()) list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kRootMarker);
-    list.AddText(ImVec2(p.x + 6, p.y - 7), kRootLabel, named->name().c_str());
+    if (!named->getComponent<vg::VehicleController>() && !isMapIcon(*named))
+      list.AddCircleFilled(ImVec2(p.x, p.y), 3.0f, kRootMarker);
+    const vg::MapLabel* label = named->getComponent<vg::MapLabel>();
+    if (label->text.empty()) continue;
+    const ImVec2 extent = ImGui::CalcTextSize(label->text.c_str());
+    // Clear of the badge a place's icon puts on the same spot.
+    requests.push_back({{p.x, p.y}, extent.x, extent.y, kIconRadius + 3});
+    texts.push_back(label);
   }
-  for (const vg::GameObject* icon : icons) drawIcon(list, *icon, camera.toScreen(icon->transform().position()));
+  // Nor under the game's widgets, where it could not be read.
+  if (keepClear) iconBoxes.insert(iconBoxes.end(), keepClear->begin(), keepClear->end());
+  const auto where = placeLabels(requests, iconBoxes);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (where[i]) list.AddText(ImVec2(where[i]->x, where[i]->y), kRootLabel, texts[i]->text.c_str());
 }
 
 }  // namespace app

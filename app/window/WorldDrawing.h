@@ -4,14 +4,19 @@
 // GPS route), vehicles as cars turned to their heading (the player's own marked), the
 // on-foot character as a figure, the map icons that are shown, and the names of the places
 // (and of whatever else carries a map label).
+#include <vector>
+
 #include "app/window/TopDownCamera.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/WidgetLayout.h"
 
 struct ImDrawList;
 
 namespace app {
 
-void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height);
+// The names keep out of `keepClear` (the game's widgets on the screen), when given.
+void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& camera, float width, float height,
+               const std::vector<vg::PixelRect>* keepClear = nullptr);
 
 // Where the player is: what the live driving camera follows, else the on-foot character
 // that is in the scene; none before either exists.

@@ -19,6 +19,8 @@ std::string lower(std::string_view s) {
 
 }  // namespace
 
+std::span<const char* const> keyNames() { return kNames; }
+
 std::optional<Key> keyFromName(std::string_view name) {
   const std::string n = lower(name);
   for (std::size_t i = 0; i < std::size(kNames); ++i)

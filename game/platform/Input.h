@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ enum class Key : std::uint8_t {
 };
 std::optional<Key> keyFromName(std::string_view name);  // "e", "space", "left", …
 const char* keyName(Key key);
+// Every key's name, in the order of Key: the names a scene may write for a key.
+std::span<const char* const> keyNames();
 
 struct Touch {
   enum class Phase : std::uint8_t { Began, Moved, Stationary, Ended };

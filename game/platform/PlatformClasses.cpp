@@ -14,6 +14,10 @@
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/HoldRepeat.h"
+#include "game/platform/ui/HudCanvas.h"
+#include "game/platform/ui/KeyButton.h"
+#include "game/platform/ui/PausePanel.h"
+#include "game/platform/ui/ScreenPanel.h"
 #include "game/platform/ui/VirtualJoystick.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -51,6 +55,11 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<DrivingControls>();
   registry.add<VirtualKeyButton>();
   registry.add<VirtualJoystick>();
+  registry.add<ScreenPanel>();
+  registry.add<HudCanvas>();
+  registry.add<KeyButton>();
+  registry.add<PausePanel>();
+  registry.add<QuitGame>();
   registry.add<TrailerCoupling>();
   registry.add<Character>();
   registry.add<SkyClock>();

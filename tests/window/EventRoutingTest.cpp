@@ -175,6 +175,20 @@ TEST_F(EventRoutingTest, OnScreenKeysAreHeldWhileTheMouseIsDownOnThem) {
   EXPECT_FALSE(in.virtualKey("Q"));
 }
 
+// The economy's test key E works no indicator: the right indicator's virtual key E has R.
+TEST_F(EventRoutingTest, TheRightIndicatorHasAKeyOfItsOwn) {
+  vg::Input& in = services.input;
+  key(SDL_KEYDOWN, SDLK_e);
+  EXPECT_TRUE(in.keyDown(vg::Key::E));
+  EXPECT_FALSE(in.virtualKey("E"));
+  key(SDL_KEYUP, SDLK_e);
+  key(SDL_KEYDOWN, SDLK_r);
+  EXPECT_TRUE(in.virtualKeyDown("E"));
+  EXPECT_FALSE(in.virtualKey("R"));
+  key(SDL_KEYUP, SDLK_r);
+  EXPECT_FALSE(in.virtualKey("E"));
+}
+
 TEST_F(EventRoutingTest, TheLeftButtonIsTheFirstFingerWithItsOverUiTest) {
   vg::Input& in = services.input;
   mouse(SDL_MOUSEBUTTONDOWN, 600, 400);

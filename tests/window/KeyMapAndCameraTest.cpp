@@ -60,3 +60,21 @@ TEST(TopDownCamera, ZoomKeepsTheGroundUnderThePointerAndStaysInItsRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a drag the map goes back to following the player by itself a few seconds after the
+// last move, not while the player is still dragging it.
+TEST(TopDownCameraRefollow, FollowsAgainAFewSecondsAfterTheLastDrag) {
+  app::TopDownCamera camera;
+  camera.drag(10, 0);
+  EXPECT_FALSE(camera.following());
+  camera.tick(app::TopDownCamera::kRefollowSeconds - 1);
+  camera.drag(5, 0);  // still dragging: the wait starts again
+  camera.tick(app::TopDownCamera::kRefollowSeconds - 0.5f);
+  EXPECT_FALSE(camera.following());
+  camera.tick(1);
+  EXPECT_TRUE(camera.following());
+}
+
+}  // namespace
