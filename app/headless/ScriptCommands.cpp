@@ -3,6 +3,8 @@
 // take its words as the form promises.
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "app/headless/ScriptFailure.h"
 #include "app/headless/ScriptRunner.h"
@@ -58,6 +60,13 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
       {"gallery pick FILE", "answer the pending gallery pick with this picture file, as the player choosing it",
        [](R& r, C c) { r.answerGallery(c.words[2]); }},
       {"gallery cancel", "answer the pending gallery pick with a cancel", [](R& r, C) { r.answerGallery(std::nullopt); }},
+      {"file remove FILE", "delete a file, as the player deleting a picture outside the game",
+       [](R&, C c) {
+         std::error_code error;
+         if (!std::filesystem::remove(c.words[2], error))
+           throw ScriptFailure{kExpectationFailed, "cannot remove \"" + c.words[2] + "\"" +
+                                                       (error ? ": " + error.message() : ": no such file")};
+       }},
       {"restart", "close and reopen the game on the same save", [](R& r, C) { r.session_.restart(); }},
       {"drive PATH throttle|brake|steer NUMBER", "the car kit's inputs, held until changed", [](R& r, C c) { r.drive(c); }},
       {"drive PATH to POINTS", "autopilot through TARGET_PATH or X Y Z [X Y Z …]; waits until the car stands at the last",

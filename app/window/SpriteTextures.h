@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/platform/Log.h"
+#include "game/platform/gallery/RuntimeTextures.h"
 
 namespace app {
 
@@ -21,10 +22,17 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // The texture of the sprite (an ImTextureID), or null when it cannot be had.
+  // The texture of the sprite (an ImTextureID), or null when it cannot be had. A runtime
+  // texture's name ("runtime:3", a skin) is drawn from `runtime` once it is given.
   void* texture(const std::string& sprite);
+  void useRuntime(const vg::RuntimeTextures& runtime) { runtime_ = &runtime; }
 
  private:
+  // Forgets the uploaded runtime textures once the runtime set has changed.
+  void dropStaleRuntime();
+
+  const vg::RuntimeTextures* runtime_ = nullptr;
+  unsigned runtimeGeneration_ = 0;
   std::filesystem::path assets_;
   vg::Log& log_;
   std::map<std::string, unsigned> textures_;  // 0: tried, and it failed

@@ -22,6 +22,7 @@ WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOp
     : session_(session),
       system_("VIAGORA", width, height, session.log()),
       sprites_(session.options().assets, session.log()) {
+  sprites_.useRuntime(session.services().textures);
   switches_.inspector = inspectorOpen;
   // What the window cannot do here is said once on the terminal too: these lines come before
   // any script or menu that would show the log.
@@ -111,6 +112,7 @@ void WindowGame::draw() {
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   saveNotice_.draw(session_);
   camera_.follow(switches_.follow);
+  gallery_.draw(services.gallery);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);
   if (city3d_) drawViewSwitch(show3d_);
   if (sound_) sound_->update(world, in3d ? city3d_->pose() : viewPose(world));

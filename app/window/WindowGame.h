@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/window/EventRouting.h"
+#include "app/window/GalleryChooser.h"
 #include "app/window/GamepadInput.h"
 #include "app/window/audio/SoundDevice.h"
 #include "app/window/Inspector.h"
@@ -65,6 +66,7 @@ class WindowGame {
   EventRouting routing_;
   OverlaySwitches switches_;
   Inspector inspector_;
+  GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
   SaveNotice saveNotice_;
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   std::unique_ptr<CityView> city3d_;  // likewise; none without OpenGL 3.3

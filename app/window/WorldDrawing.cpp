@@ -8,8 +8,11 @@
 
 #include "app/window/LabelPlacement.h"
 #include "app/window/MapPictograms.h"
+#include "app/window/PaintColour.h"
 #include "app/window/RoadDrawing.h"
 #include "game/platform/Physics.h"
+#include "game/platform/Services.h"
+#include "game/platform/World.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/render/MapLabel.h"
@@ -120,6 +123,11 @@ void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera&
     return ImVec2(p.x, p.y);
   };
   list.AddQuadFilled(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), body);
+  // The rim in the car's paint (or its skin's tint), so a repaint shows on the map.
+  if (const auto paint = paintColour(o, o.world().services().textures))
+    list.AddQuad(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1),
+                 ImGui::ColorConvertFloat4ToU32(ImVec4(paint->r, paint->g, paint->b, 1)),
+                 std::max(2.0f, 0.3f * camera.pixelsPerMetre()));
   list.AddLine(at(-1, 0.7f), at(1, 0.7f), kVehicleFront, 2.0f);
 }
 

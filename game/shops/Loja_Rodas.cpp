@@ -1,6 +1,8 @@
 #include "game/shops/Loja_Rodas.h"
 
 #include "game/platform/GameObject.h"
+#include "game/platform/Log.h"
+#include "game/platform/Store.h"
 #include "game/platform/ui/BindClick.h"
 #include "game/shops/CarModels.h"
 
@@ -51,10 +53,32 @@ void Loja_Rodas::start() {
   // leaves the press to the one that does.
   vg::Ref<vg::Button>* fits[] = {&AtivaRodasOriginais, &AtivaRodaEsportiva1, &AtivaRodaEsportiva2, &AtivaOrbital,
                                  &AtivaBBS};
-  for (int style = 0; style < 5; ++style)
+  for (int style = 0; style < kStyles; ++style)
     vg::bindClick(*fits[style], *this, [style](Loja_Rodas& s) {
       if (s.acting()) s.Ativa(style);
     });
+  if (acting()) restoreStyle();
+}
+
+std::string Loja_Rodas::styleKey() const { return std::string("RodasEstilo") + DataGame::kFamilySuffix[model_]; }
+
+void Loja_Rodas::restoreStyle() {
+  const std::string key = styleKey();
+  if (!store().hasKey(key)) return;
+  const int style = store().getInt(key, 0);
+  // The save is outside input: a style outside the five, or a wheel this model does not own,
+  // leaves the wheels as the scene has them.
+  if (style < 0 || style >= kStyles) {
+    log().warning(std::string(classInfo().name) + ": the stored wheel style " + std::to_string(style) + " under \"" +
+                  key + "\" is not one of the " + std::to_string(kStyles) + " styles; the wheels stay as they are");
+    return;
+  }
+  if (style > 0 && DataGame::RodaFloat[model_][style - 1] != 1) {
+    log().warning(std::string(classInfo().name) + ": the stored wheel style " + std::to_string(style) + " under \"" +
+                  key + "\" is a wheel this model does not own; the wheels stay as they are");
+    return;
+  }
+  Ativa(style);
 }
 
 void Loja_Rodas::Comprar(int roda) {
@@ -86,9 +110,10 @@ void Loja_Rodas::Ativa(int style) {
   AtivaRodasOriginais->gameObject().setActive(style != 0);
   const std::vector<vg::ObjectRef>* sets[] = {&RodasOriginais, &RodaEsportiva1, &RodaEsportiva2, &RodaOrbital,
                                               &RodaBBS};
-  for (int s = 0; s < 5; ++s)
+  for (int s = 0; s < kStyles; ++s)
     for (const vg::ObjectRef& wheel : *sets[s])
       if (wheel) wheel->setActive(s == style);
+  store().setInt(styleKey(), style);
 }
 
 }  // namespace game

@@ -40,14 +40,20 @@ class Loja_Rodas : public vg::Component {
   void Comprar(int roda);  // 1 … 4, registered as ComprarRoda1 … ComprarRoda4
   void Proximo();
   void Anterior();
-  // Fits style 0 original, 1 sport 1, 2 sport 2, 3 orbital, 4 BBS.
+  static constexpr int kStyles = 5;
+  // Fits style 0 original, 1 sport 1, 2 sport 2, 3 orbital, 4 BBS, and keeps the choice
+  // under styleKey() for the next run.
   void Ativa(int style);
+  // "RodasEstilo" with the model's suffix: the style fitted last on this model.
+  std::string styleKey() const;
   // Whether this copy belongs to the driven car's model.
   bool acting() const;
   int model() const { return model_; }
 
  private:
   ShopCatalogue::View view();
+  // The style kept from the last run, when it is one this model may wear.
+  void restoreStyle();
   int model_;
   std::array<vg::Ref<vg::Renderer>*, DataGame::kWheels> displays_{};  // filled by view()
   BrowseCursorCheck cursor_;
@@ -61,7 +67,7 @@ void Loja_Rodas::listOperations(vg::Operations<T>& ops) {
   ops.add("Anterior", [](Loja_Rodas& s) { s.Anterior(); });
   static constexpr const char* kFits[] = {"AtivaRodaOriginal", "AtivaRodaEsportiva1BTN", "AtivaRodaEsportiva2BTN",
                                           "AtivaRodaOrbitalBTN", "AtivaRodaBBSBTN"};
-  for (int style = 0; style < 5; ++style) ops.add(kFits[style], [style](Loja_Rodas& s) { s.Ativa(style); });
+  for (int style = 0; style < kStyles; ++style) ops.add(kFits[style], [style](Loja_Rodas& s) { s.Ativa(style); });
 }
 
 }  // namespace game

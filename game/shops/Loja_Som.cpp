@@ -1,6 +1,8 @@
 #include "game/shops/Loja_Som.h"
 
 #include "game/platform/GameObject.h"
+#include "game/platform/Log.h"
+#include "game/platform/Store.h"
 #include "game/platform/ui/BindClick.h"
 #include "game/shops/CarModels.h"
 
@@ -50,6 +52,29 @@ void Loja_Som::start() {
     vg::bindClick(*fits[n - 1], *this, [n](Loja_Som& s) {
       if (s.acting()) s.Ativa(n);
     });
+  // The scene's own binding turns the sound off; this one remembers it.
+  vg::bindClick(DesativaSons, *this, [](Loja_Som& s) {
+    if (s.acting()) s.Desliga();
+  });
+  if (acting()) restoreSystem();
+}
+
+std::string Loja_Som::systemKey() const { return std::string("SomEstilo") + DataGame::kFamilySuffix[model_]; }
+
+void Loja_Som::Desliga() { store().setInt(systemKey(), 0); }
+
+void Loja_Som::restoreSystem() {
+  const std::string key = systemKey();
+  const int som = store().getInt(key, 0);
+  if (som == 0) return;
+  // The save is outside input: a system outside the three, or one this model does not own,
+  // leaves the car without sound.
+  if (som < 1 || som > DataGame::kSounds || DataGame::SomFloat[model_][som - 1] != 1) {
+    log().warning(std::string(classInfo().name) + ": the stored sound system " + std::to_string(som) + " under \"" +
+                  key + "\" is not one this model owns; no system is fitted");
+    return;
+  }
+  Ativa(som);
 }
 
 void Loja_Som::AbreLojaSOM() {
@@ -93,6 +118,7 @@ void Loja_Som::Ativa(int som) {
   show(BotaoMusica, true);
   vg::ObjectRef* systems[] = {&Som1, &Som2, &Som3};
   for (int n = 1; n <= DataGame::kSounds; ++n) show(*systems[n - 1], n == som);
+  store().setInt(systemKey(), som);
 }
 
 }  // namespace game

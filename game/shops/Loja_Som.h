@@ -45,11 +45,18 @@ class Loja_Som : public vg::Component {
   void Comprar(int som);  // 1 … 3, registered as ComprarSom1 … ComprarSom3
   void Proximo();
   void Anterior();
-  void Ativa(int som);    // 1 … 3, registered as AtivaSom1BTN … AtivaSom3BTN
+  // Fits system 1 … 3 (registered as AtivaSom1BTN … AtivaSom3BTN) and keeps the choice
+  // under systemKey() for the next run; turning the sound off keeps 0 there.
+  void Ativa(int som);
+  void Desliga();
   bool acting() const;
+  // "SomEstilo" with the model's suffix: the system fitted last in this model, 0 for none.
+  std::string systemKey() const;
 
  private:
   ShopCatalogue::View view();
+  // The system kept from the last run, when it is one this model owns.
+  void restoreSystem();
   int model_;
   std::array<vg::Ref<vg::Renderer>*, DataGame::kSounds> displays_{};
   BrowseCursorCheck cursor_;

@@ -20,6 +20,7 @@
 #include "app/window/view3d/RuntimeTextures.h"
 #include "app/window/view3d/Shaders.h"
 #include "game/platform/Physics.h"
+#include "game/platform/Services.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/render/LineRenderer.h"
 #include "game/platform/render/MeshBuilder.h"
@@ -238,7 +239,10 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     DrawItem item{mesh, model, glm::vec4(1)};
     if (material) {
       item.colour = {material->color.r, material->color.g, material->color.b, material->color.a};
-      item.texture = g.textures.find(material->mainTexture);
+      // A skin is a picture of the game's own; every other name is one of the view's.
+      item.texture = vg::RuntimeTextures::isRuntime(material->mainTexture)
+                         ? g.textures.picture(material->mainTexture, world.services().textures)
+                         : g.textures.find(material->mainTexture);
       item.metallic = material->metallic;
       item.smoothness = material->smoothness;
       item.queue = material->transparent() ? std::max(material->renderQueue, vg::Material::kTransparentQueue)

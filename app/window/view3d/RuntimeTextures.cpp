@@ -80,6 +80,32 @@ RuntimeTextures::RuntimeTextures(vg::Log& log) : log_(log) {
 
 RuntimeTextures::~RuntimeTextures() {
   for (auto& [name, id] : made_) glDeleteTextures(1, &id);
+  for (auto& [name, id] : pictures_) glDeleteTextures(1, &id);
+}
+
+GLuint RuntimeTextures::picture(const std::string& name, const vg::RuntimeTextures& pictures) {
+  if (picturesGeneration_ != pictures.generation()) {
+    for (auto& [old, id] : pictures_) glDeleteTextures(1, &id);
+    pictures_.clear();
+    picturesGeneration_ = pictures.generation();
+  }
+  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+  const vg::RgbaImage* image = pictures.find(name);
+  if (!image || image->pixels.empty()) return 0;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image->pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  pictures_.emplace(name, id);
+  return id;
 }
 
 bool RuntimeTextures::known(std::string_view name) {

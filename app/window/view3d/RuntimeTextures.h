@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "game/platform/Log.h"
+#include "game/platform/gallery/RuntimeTextures.h"
 
 namespace app {
 
@@ -24,12 +25,17 @@ class RuntimeTextures {
 
   // The texture of that name; 0 for none (an empty name, the sky's cube maps, or unknown).
   GLuint find(const std::string& name);
+  // A picture the game made while running (a skin, "runtime:3"), uploaded with mipmaps once
+  // and again after the game's pictures change; 0 when the game holds none of that name.
+  GLuint picture(const std::string& name, const vg::RuntimeTextures& pictures);
   static bool known(std::string_view name);
 
  private:
   vg::Log& log_;
   std::unordered_map<std::string, GLuint> made_;
   std::unordered_set<std::string> warned_;
+  std::unordered_map<std::string, GLuint> pictures_;
+  unsigned picturesGeneration_ = ~0u;
 };
 
 }  // namespace app
