@@ -3,6 +3,7 @@
 #include "game/ads/AdsClasses.h"
 #include "game/jobs/JobsClasses.h"
 #include "game/navigation/NavigationClasses.h"
+#include "game/needs/NeedsClasses.h"
 #include "game/places/PlacesClasses.h"
 #include "game/platform/PlatformClasses.h"
 #include "game/shops/ShopsClasses.h"
@@ -20,6 +21,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerAdsClasses(registry);
   registerJobsClasses(registry);
   registerShopsClasses(registry);
+  registerNeedsClasses(registry);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "app/window/GpsView.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SkyDrawing.h"
+#include "app/window/ViewBlur.h"
 #include "app/window/WidgetDrawing.h"
+#include "game/platform/render/CameraBlur.h"
 #include "game/platform/ui/WidgetLayout.h"
 #include "app/window/WorldDrawing.h"
 
@@ -65,7 +67,9 @@ void WindowGame::draw() {
     if (const vg::GameObject* focus = playerFocus(world)) camera_.centreOn(focus->transform().position());
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
   // The map first, the sky over it, the canvases over both and the menus on top.
+  const DrawMark beforeWorld = markDrawList(background);
   drawWorld(background, world, view(), size.x, size.y);
+  blurSince(background, beforeWorld, vg::viewBlur(world) * size.y / vg::kReferenceHeight);
   drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
   drawWidgets(background, system_.widgetFont(), vg::layoutWidgets(world, size.x, size.y), &sprites_);
   switches_.follow = camera_.following();
