@@ -30,6 +30,9 @@ void SistemaHospital::PagaHospital() {
     car->stop();
   }
   if (auto* functions = Carro->getComponent<Vehicle_Functions>()) functions->SairVeiculo();
+  // The game's canvas, which passing out hid, comes back first: where it is the driving
+  // controls, the player on foot does not keep them (step 3).
+  GameCanvas->setActive(true);
   // 2 to 4. The player on foot beside the hospital.
   PersonagemInterno->setEnabled(false);
   CameraVeiculo->setActive(false);
@@ -37,9 +40,8 @@ void SistemaHospital::PagaHospital() {
   PersonagemExterno->setActive(true);
   if (auto* walker = PersonagemExterno->getComponent<vg::Character>()) walker->placeAt(PosPersonagemHospital);
   else PersonagemExterno->transform().setPosition(PosPersonagemHospital);
-  // 5. The pass-out screen goes; the game's canvas and the on-foot HUD come back.
+  // 5. The pass-out screen goes; the on-foot HUD comes back.
   CanvasHospital->setActive(false);
-  GameCanvas->setActive(true);
   CanvasPersonagem->setActive(true);
   // 6, 7. Fed again, and billed.
   BarraFome->setValue(1);
