@@ -39,6 +39,7 @@ void SistemaFome::awake() {
 
 void SistemaFome::start() {
   ConsumoAtual = controleDeSono->value();
+  hunger_ = shown_ = controleDeSono->value();
   for (const vg::Ref<vg::Image>& bar : UpSono) {
     if (!bar) continue;
     bar->fillMethod = "horizontal";
@@ -51,13 +52,15 @@ void SistemaFome::start() {
 }
 
 void SistemaFome::update() {
-  const float hunger = controleDeSono->value();
+  if (controleDeSono->value() != shown_) hunger_ = controleDeSono->value();
   for (const vg::Ref<vg::Image>& bar : UpSono)
-    if (bar) bar->fillAmount = hunger;
-  controleDeSono->setValue(hunger - variacaoDeConsumo * time().deltaTime);
-  const float now = controleDeSono->value();
-  if (now > kWellFed) paint(verde);
-  if (now <= kPassOut) {
+    if (bar) bar->fillAmount = controleDeSono->value();
+  hunger_ -= static_cast<double>(variacaoDeConsumo) * time().deltaTime;
+  controleDeSono->setValue(static_cast<float>(hunger_));
+  shown_ = controleDeSono->value();
+  if (shown_ != static_cast<float>(hunger_)) hunger_ = shown_;  // kept inside the bar's range
+  if (hunger_ > kWellFed) paint(verde);
+  if (hunger_ <= kPassOut) {
     paint(vermelho);
     AvisoPassouMal->setActive(true);
     GameCanvas->setActive(false);

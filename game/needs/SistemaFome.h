@@ -47,6 +47,11 @@ class SistemaFome : public vg::Component {
  private:
   void paint(const vg::Color& c);
   float ConsumoAtual = 0;  // the hunger value when the scene started
+  // The value summed in double: over the thousands of frames a bar lasts, float rounding
+  // would move passing out by a frame or more. `shown_` is what the bar was last given, to
+  // notice a change made from outside (food, the hospital).
+  double hunger_ = 0;
+  float shown_ = 0;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ TEST_F(HungerTest, AFullBarDrainsToPassingOutIn98Seconds) {
   EXPECT_NEAR(hunger(), 0.03f, 1e-3);
   EXPECT_FALSE(passedOut());
   EXPECT_EQ(fill().color, kGreen);
-  seconds(1.05f);
+  seconds(1);
   EXPECT_TRUE(passedOut());
   EXPECT_EQ(fill().color, kRed);
   EXPECT_EQ(get<vg::Image>("Bar/Fill3").color, kRed);
