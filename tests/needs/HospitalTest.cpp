@@ -53,3 +53,19 @@ TEST_F(HospitalTest, PayingParksTheCarAndPutsThePlayerOnFootBesideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HospitalTest, OnFootTheCarIsFetchedToTheCarParkAndStillAnswersOnceBoardedAgain) {
+  startDriving();
+  functions().SairVeiculo();
+  at("Walker").transform().setPosition({-50, 0, 0});
+  ASSERT_TRUE(get<vg::Button>("PassedOut/Pay").press());
+  EXPECT_NEAR(at("Car").transform().position().x, 200, 1e-3);
+  EXPECT_NEAR(at("Walker").transform().position().x, 205, 1e-3);
+  EXPECT_FALSE(car().usePlayerInput);
+  functions().EntrarVeiculo();
+  EXPECT_TRUE(car().usePlayerInput);
+}
+
+}  // namespace

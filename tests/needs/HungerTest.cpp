@@ -13,7 +13,7 @@ class HungerTest : public SceneFixture {
  protected:
   // A bar of two images, the second and the rest of the six left out; `fields` go after
   // SistemaFome's own.
-  void start(float value, const std::string& fields = "", int savePeriod = 5) {
+  void start(float value, const std::string& fields = "", int savePeriod = 5, const std::string& key = "Fome") {
     scenes["Cidade"] = "objects:\n  - name: Game\n  - {name: Warning, active: false}\n"
                        "  - {name: PassedOut, active: false}\n"
                        "  - name: Bar\n    components: [{type: Slider, value: " + std::to_string(value) +
@@ -22,7 +22,7 @@ class HungerTest : public SceneFixture {
                        "      - {name: Fill3, components: [{type: Image}]}\n"
                        "  - name: Hunger\n    components:\n      - type: SistemaFome\n        GameCanvas: Game\n"
                        "        AvisoFome: Warning\n        AvisoPassouMal: PassedOut\n        UpSono: Bar/Fill\n"
-                       "        UpSono3: Bar/Fill3\n        NomeParaSalvar: Fome\n        TempoSalvar: " +
+                       "        UpSono3: Bar/Fill3\n        NomeParaSalvar: \"" + key + "\"\n        TempoSalvar: " +
                        std::to_string(savePeriod) + "\n"
                        "        controleDeSono: Bar\n" + fields;
     // A scene that runs already is swapped at the end of a frame.
@@ -118,6 +118,15 @@ TEST_F(HungerTest, ASavePeriodOfNoLengthIsRefusedAndNeverSaves) {
     EXPECT_FALSE(store.hasKey("Fome")) << period;
     EXPECT_EQ(errorLines("TempoSalvar is " + std::to_string(period)), 1) << period;
   }
+}
+
+TEST_F(HungerTest, WithoutAKeyTheBarIsNeitherRestoredNorSaved) {
+  store.setFloat("", 0.1f);
+  start(0.9f, "", 5, "");
+  seconds(6);
+  EXPECT_NEAR(hunger(), 0.84f, 1e-4);
+  EXPECT_FLOAT_EQ(store.getFloat(""), 0.1f);
+  EXPECT_EQ(errorLines("NomeParaSalvar is empty"), 1);
 }
 
 }  // namespace
