@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "game/platform/GameObject.h"
-#include "game/state/DataGame.h"
 #include "game/platform/Log.h"
 #include "game/platform/World.h"
 #include "game/platform/ui/BindClick.h"
 #include "game/platform/traffic/Traffic.h"
+#include "game/state/DataGame.h"
 
 namespace game {
 namespace {
