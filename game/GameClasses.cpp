@@ -4,6 +4,7 @@
 #include "game/deliveries/DeliveriesClasses.h"
 #include "game/jobs/JobsClasses.h"
 #include "game/navigation/NavigationClasses.h"
+#include "game/needs/NeedsClasses.h"
 #include "game/places/PlacesClasses.h"
 #include "game/platform/PlatformClasses.h"
 #include "game/shops/ShopsClasses.h"
@@ -22,6 +23,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerJobsClasses(registry);
   registerShopsClasses(registry);
   registerDeliveriesClasses(registry);
+  registerNeedsClasses(registry);
 }
 
 }  // namespace game

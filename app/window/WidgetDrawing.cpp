@@ -38,6 +38,23 @@ void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const vg::Pi
   list.AddText(&font, size, ImVec2(x, y), colour(text.color, alpha), text.text.c_str());
 }
 
+// The part of an image's rect that its fill shows, and the part of the sprite in it.
+struct FillCut {
+  ImVec2 topLeft, bottomRight, uvTopLeft, uvBottomRight;
+};
+FillCut fillCut(const vg::Image& image, const vg::PixelRect& r, float fill) {
+  const bool fromEnd = image.fillOrigin == "end";
+  if (image.fillMethod == "vertical") {
+    // Up from the bottom, or down from the top; window rows count down.
+    const float h = (r.bottom - r.top) * fill;
+    if (fromEnd) return {ImVec2(r.left, r.top), ImVec2(r.right, r.top + h), ImVec2(0, 0), ImVec2(1, fill)};
+    return {ImVec2(r.left, r.bottom - h), ImVec2(r.right, r.bottom), ImVec2(0, 1 - fill), ImVec2(1, 1)};
+  }
+  const float w = (r.right - r.left) * fill;
+  if (fromEnd) return {ImVec2(r.right - w, r.top), ImVec2(r.right, r.bottom), ImVec2(1 - fill, 0), ImVec2(1, 1)};
+  return {ImVec2(r.left, r.top), ImVec2(r.left + w, r.bottom), ImVec2(0, 0), ImVec2(fill, 1)};
+}
+
 // A bar across the rect, filled up to the value, with a round handle at the value.
 void drawSlider(ImDrawList& list, const vg::Slider& slider, const vg::PixelRect& r, float alpha) {
   const float range = slider.maxValue - slider.minValue;
@@ -69,19 +86,20 @@ void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<vg::WidgetIte
     const float alpha = owner && !pressable(*owner) ? kDimmedAlpha : 1.0f;
     const vg::PixelRect& r = item.rect;
     if (item.image) {
-      // Filled from the left: the sprite is cut, not squeezed, and tinted by the colour.
+      // Filled from its origin: the sprite is cut, not squeezed, and tinted by the colour.
       const float fill = vg::clamp(item.image->fillAmount, 0, 1);
-      const ImVec2 topLeft(r.left, r.top), bottomRight(r.left + (r.right - r.left) * fill, r.bottom);
+      const FillCut cut = fillCut(*item.image, r, fill);
       void* sprite = item.image->sprite.empty() || !sprites ? nullptr : sprites->texture(item.image->sprite);
       if (fill > 0 && sprite)
-        list.AddImage(sprite, topLeft, bottomRight, ImVec2(0, 0), ImVec2(fill, 1), colour(item.image->color, alpha));
+        list.AddImage(sprite, cut.topLeft, cut.bottomRight, cut.uvTopLeft, cut.uvBottomRight,
+                      colour(item.image->color, alpha));
       else if (fill > 0)
-        list.AddRectFilled(topLeft, bottomRight, colour(item.image->color, alpha));
+        list.AddRectFilled(cut.topLeft, cut.bottomRight, colour(item.image->color, alpha));
     } else if (item.takesButtonClicks()) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);
     }
-    if (item.slider) drawSlider(list, *item.slider, r, alpha);
+    if (item.slider && item.slider->interactable) drawSlider(list, *item.slider, r, alpha);
     if (item.joystick) drawJoystick(list, *item.joystick, r, alpha);
     if (item.text) drawText(list, font, *item.text, r, item.scale, alpha);
   }

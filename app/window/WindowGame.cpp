@@ -10,7 +10,9 @@
 #include "app/window/MapPictograms.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SkyDrawing.h"
+#include "app/window/ViewBlur.h"
 #include "app/window/WidgetDrawing.h"
+#include "game/platform/render/CameraBlur.h"
 #include "game/platform/ui/WidgetLayout.h"
 #include "app/window/WorldDrawing.h"
 #include "app/window/view3d/IconBillboards.h"
@@ -103,7 +105,9 @@ void WindowGame::draw() {
     std::vector<vg::PixelRect> widgetRects;
     for (const vg::WidgetItem& w : widgets)
       if (w.image || w.text || w.takesButtonClicks()) widgetRects.push_back(w.rect);
+    const DrawMark beforeWorld = markDrawList(background);
     drawWorld(background, world, view(), size.x, size.y, &widgetRects);
+    blurSince(background, beforeWorld, vg::viewBlur(world) * size.y / vg::kReferenceHeight);
     drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
     if (gpsView(world, size.x, size.y)) drawMapLegend(background, size.x, size.y);  // what the icons mean
   }

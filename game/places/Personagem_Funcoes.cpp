@@ -10,6 +10,7 @@
 #include "game/platform/World.h"
 #include "game/platform/ui/BindClick.h"
 #include "game/platform/traffic/Traffic.h"
+#include "game/state/DataGame.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,8 @@ void Personagem_Funcoes::fields(vg::FieldVisitor& v) {
             AbrePortaMalas, FechaPortaMalas, Music);
   // A menu may still lack some of its buttons.
   for (std::size_t i = 0; i < food::kButtons.size(); ++i) v.field(food::kButtons[i].field, foodButtons[i], vg::Optional);
+  for (std::size_t i = 0; i < food::kSoundFields.size(); ++i) v.field(food::kSoundFields[i], foodSounds[i], vg::Optional);
+  v.field("BarraFome", BarraFome, vg::Optional);
   VG_FIELDS(v, Cam, StartStop, IconePostoCombustivel2, IconePostoCombustivel3);
   // The jobs: a hub may stand in a scene without them (a sign-up then says what it lacks).
   auto optional = [&v](const char* name, auto& field) { v.field(name, field, vg::Optional); };
@@ -67,7 +70,7 @@ void Personagem_Funcoes::operations(vg::Operations<Personagem_Funcoes>& ops) {
     ops.add(jobs::kJobs[i].sequence, [i](P& hub) { return hub.AvisoEmprego(i); });
   }
   for (std::size_t item = 0; item < food::kItems.size(); ++item)
-    ops.add(food::kItems[item], [item](P& hub) { hub.ComprarComida(item); });
+    ops.add(food::kItems[item].name, [item](P& hub) { hub.ComprarComida(item); });
 }
 
 void Personagem_Funcoes::start() {
@@ -248,6 +251,22 @@ void Personagem_Funcoes::AbreEmprego(std::size_t i) {
   Cam->anchoredPosition = kCamDuringRun;
   StartStop->anchoredPosition = kStartStopDuringRun;
   PontosEmprego->SwitchOff();
+}
+
+void Personagem_Funcoes::ComprarComida(std::size_t i) {
+  const food::Item& item = food::kItems.at(i);
+  const auto s = static_cast<std::size_t>(item.sound);
+  vg::Ref<vg::AudioSource>& sound = foodSounds.at(s);
+  // A purchase is whole or not at all: no charge for food the bar cannot take.
+  const char* lacking = !BarraFome ? "BarraFome" : !sound ? food::kSoundFields[s] : nullptr;
+  if (lacking) {
+    log().error("Personagem_Funcoes on " + gameObject().path() + ": " + item.name + " needs " + lacking +
+                ", which the scene does not set");
+    return;
+  }
+  BarraFome->setValue(BarraFome->value() + item.gain);  // the bar stops at full
+  DataGame::Result -= static_cast<float>(item.price);
+  sound->play();
 }
 
 vg::Sequence Personagem_Funcoes::AvisoEmprego(std::size_t i) {

@@ -53,6 +53,9 @@ class Personagem_Funcoes : public vg::Component {
   vg::Ref<vg::Image> AbrePortaMalas, FechaPortaMalas, Music;
 
   std::array<vg::Ref<vg::Button>, food::kButtons.size()> foodButtons;  // under the names of food::kButtons
+  // What food fills, and the sounds of having it.
+  vg::Ref<vg::Slider> BarraFome;
+  std::array<vg::Ref<vg::AudioSource>, food::kSoundFields.size()> foodSounds;  // under food::kSoundFields
 
   vg::Ref<vg::RectTransform> Cam, StartStop;
   vg::ObjectRef IconePostoCombustivel2, IconePostoCombustivel3;
@@ -90,8 +93,9 @@ class Personagem_Funcoes : public vg::Component {
   // The sign-up notice of a job: shown for four seconds.
   vg::Sequence AvisoEmprego(std::size_t job);
   static constexpr float kNoticeSeconds = 4;
-  // Buying an item of food::kItems: bound here, the purchase itself is not built yet.
-  void ComprarComida(std::size_t /*item*/) {}
+  // Buys item `item` of food::kItems: the hunger bar fills by its gain (up to full), its
+  // price is charged whatever the balance, and its sound plays.
+  void ComprarComida(std::size_t item);
 
  private:
   template <class T>

@@ -7,6 +7,7 @@
 #include "game/platform/character/Character.h"
 #include "game/platform/render/Animator.h"
 #include "game/platform/render/Camera.h"
+#include "game/platform/render/CameraBlur.h"
 #include "game/platform/render/LineRenderer.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/render/MapLabel.h"
@@ -41,6 +42,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Light>();
   registry.add<ReflectionProbe>();
   registry.add<Camera>();
+  registry.add<CameraBlur>();
   registry.add<MapIcon>();
   registry.add<MapLabel>();
   registry.add<Animator>();

@@ -102,7 +102,7 @@ Button* buttonAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
 
 Slider* sliderAt(const std::vector<WidgetItem>& items, ScreenPoint p) {
   const WidgetItem* it = clickedItem(items, p);
-  return it && !it->takesButtonClicks() ? it->slider : nullptr;
+  return it && !it->takesButtonClicks() && it->slider && it->slider->interactable ? it->slider : nullptr;
 }
 
 VirtualJoystick* joystickAt(const std::vector<WidgetItem>& items, ScreenPoint p) {

@@ -20,11 +20,14 @@ void Text::fields(FieldVisitor& v) {
 }
 
 void Image::fields(FieldVisitor& v) {
-  VG_FIELDS(v, color, fillAmount, sprite, raycastTarget);
+  VG_FIELDS(v, color, fillAmount);
+  v.field("fillMethod", fillMethod, kFillMethods);
+  v.field("fillOrigin", fillOrigin, kFillOrigins);
+  VG_FIELDS(v, sprite, raycastTarget);
 }
 
 void Slider::fields(FieldVisitor& v) {
-  VG_FIELDS(v, minValue, maxValue, wholeNumbers);
+  VG_FIELDS(v, minValue, maxValue, wholeNumbers, interactable);
   v.field("value", value_);
   v.field("onValueChanged", onValueChanged);
   value_ = constrained(value_);  // a scene's value outside [minValue, maxValue] is brought in

@@ -53,7 +53,13 @@ class Image : public Component {
   VG_COMPONENT(Image)
  public:
   Color color{1, 1, 1, 1};
+  // How much of the image shows, from 0 to 1: the part across (horizontal) or up (vertical)
+  // from its origin, the start being the left or bottom end and the end the right or top.
   float fillAmount = 1;
+  static constexpr const char* kFillMethods[] = {"horizontal", "vertical"};
+  std::string fillMethod = "horizontal";  // one of kFillMethods
+  static constexpr const char* kFillOrigins[] = {"start", "end"};
+  std::string fillOrigin = "start";  // one of kFillOrigins
   std::string sprite;  // an image under assets/, or empty for a plain rectangle
   bool raycastTarget = true;
   void fields(FieldVisitor& v) override;
@@ -65,6 +71,8 @@ class Slider : public Component {
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
+  // A slider the player cannot move (a gauge) shows only through its own images.
+  bool interactable = true;
   // Called with the new value when it changes; code reads value() in its listener.
   Event onValueChanged;
   void fields(FieldVisitor& v) override;
