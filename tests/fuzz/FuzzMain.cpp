@@ -23,7 +23,7 @@ namespace {
 struct Target {
   const char* name;
   void (*run)(const std::string&);
-  const char* extension;  // of the seed files taken from --seeds folders
+  const char* extension;  // of the starting inputs taken from --seeds folders
   std::vector<std::string> words;  // the language's own words, for the mutator
 };
 

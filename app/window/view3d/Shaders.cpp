@@ -99,9 +99,9 @@ void main() {
     vec3 diffuseColour = base.rgb * (1.0 - uMetallic * 0.3);
     float lambert = max(dot(n, -uSunDirection), 0.0);
     vec3 halfway = normalize(toEye - uSunDirection);
-    float spec = pow(max(dot(n, halfway), 0.0), shininess) * specularStrength * step(0.0, lambert);
+    float highlight = pow(max(dot(n, halfway), 0.0), shininess) * specularStrength * step(0.0, lambert);
     float shade = sunShadow(n);
-    colour = diffuseColour * (uAmbient + uSunColour * lambert * shade) + uSunColour * spec * shade;
+    colour = diffuseColour * (uAmbient + uSunColour * lambert * shade) + uSunColour * highlight * shade;
     // No reflection maps: a metal body mirrors the sky's colour, more on its upper faces.
     colour += base.rgb * uSkyColour * uMetallic * smoothness * (0.35 + 0.25 * n.y);
     for (int i = 0; i < uLampCount; ++i) {
