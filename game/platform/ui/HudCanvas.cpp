@@ -8,7 +8,17 @@
 namespace vg {
 
 bool HudCanvas::steppedAside() const {
-  return world().findObjectOfType<ScreenPanel>() != nullptr;
+  const World& w = world();
+  if (panelsVersion_ != w.structureVersion()) {
+    panels_.clear();
+    for (const auto& o : w.objects())
+      if (!o->destroyed())
+        if (ScreenPanel* panel = o->getComponent<ScreenPanel>()) panels_.emplace_back(panel);
+    panelsVersion_ = w.structureVersion();
+  }
+  for (const Ref<ScreenPanel>& panel : panels_)
+    if (panel && panel->gameObject().activeInHierarchy()) return true;
+  return false;
 }
 
 void HudCanvas::follow() {

@@ -2,7 +2,11 @@
 // A HUD canvas that switches its Canvas off while a ScreenPanel is shown and on again once
 // none is. Only the Canvas component is switched, never the object: what the game shows or
 // hides on the HUD keeps its own state and comes back as it was.
+#include <cstdint>
+#include <vector>
+
 #include "game/platform/Component.h"
+#include "game/platform/Ref.h"
 
 namespace vg {
 
@@ -17,6 +21,11 @@ class HudCanvas : public Component {
 
  private:
   void follow();
+  // The scene's panels, found again only after objects or components came or went: the HUD
+  // asks twice a frame, and a walk over every object each time cost more than the rest of
+  // the frame together.
+  mutable std::vector<Ref<class ScreenPanel>> panels_;
+  mutable std::uint64_t panelsVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace vg
