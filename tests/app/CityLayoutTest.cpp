@@ -13,6 +13,7 @@
 #include "game/platform/World.h"
 #include "game/platform/ui/LayoutCheck.h"
 #include "game/platform/ui/Widgets.h"
+#include "tests/support/CitySession.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ namespace {
 // the panel's face; right under a canvas it covers the whole screen and everything drawn
 // below it, which is never what a scene means without saying so with a stretched rectangle.
 TEST(CityLayout, NoWidgetFillsAWholeScreenUnasked) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  options.startScene = "Cidade";
-  app::Session session(options);
+  app::Session session(cityOptions());
   session.start();
   std::vector<std::string> unplaced;
   for (const auto& o : session.world().objects())

@@ -11,6 +11,7 @@
 #include "game/platform/GameObject.h"
 #include "game/platform/World.h"
 #include "tests/app/CityDump.h"
+#include "tests/support/CitySession.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ std::set<std::string> members(vg::Component& set) {
 }
 
 TEST(CitySets, ADeliveryAndAJobShareOnlyTheJobPosts) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  options.startScene = "Cidade";
-  app::Session session(options);
+  app::Session session(cityOptions());
   session.start();
   auto* delivery = session.world().findObjectOfType<game::DeliveryPointsOfInterest>(true);
   auto* job = session.world().findObjectOfType<game::JobPointsOfInterest>(true);

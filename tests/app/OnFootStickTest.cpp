@@ -6,14 +6,12 @@
 #include "game/platform/World.h"
 #include "game/platform/ui/VirtualJoystick.h"
 #include "game/platform/ui/Widgets.h"
+#include "tests/support/CitySession.h"
 
 namespace {
 
 TEST(OnFootStick, HoldingItForwardWalksTheCharacterNorth) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  options.startScene = "Cidade";
-  app::Session session(options);
+  app::Session session(cityOptions());
   session.start();
   auto press = [&](const char* path) {
     vg::GameObject* o = session.world().findByPath(path);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/headless/ScriptSyntax.h"
+#include "tests/app/ScriptRefusals.h"
 
 namespace {
 
@@ -73,14 +74,7 @@ TEST(ScriptLanguage, BadLinesOfTheNewerCommandsAreNamed) {
       {"toggle Carro AudioSource\n", "s.vgs:1: unknown command \"toggle\""},
       {"drive Carro\n", "s.vgs:1: expected: drive PATH throttle|brake|steer NUMBER or drive PATH to POINTS or drive PATH gps"},
   };
-  for (auto [text, message] : cases) {
-    try {
-      app::parseScript(text, "s.vgs");
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const app::ScriptError& e) {
-      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-    }
-  }
+  expectRefused(cases);
 }
 
 // Numbers no float or int of the game can hold, and times no run could play, are refused at
@@ -101,14 +95,7 @@ TEST(ScriptLanguage, EveryNumberIsRangeCheckedAtItsLine) {
       {"drive Carro to 0 0 0 1 nan 1\n", "s.vgs:1: \"nan\" is not a number"},
       {"expect balance == 1e40\n", "s.vgs:1: \"1e40\" is beyond"},
   };
-  for (auto [text, message] : cases) {
-    try {
-      app::parseScript(text, "s.vgs");
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const app::ScriptError& e) {
-      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-    }
-  }
+  expectRefused(cases);
   // The edges themselves are numbers the game holds.
   EXPECT_NO_THROW(app::parseScript("store set K int 2147483647\nstore set K int -2147483648\nstore set K float 3.4e38\n"
                                    "wait 1000000\nframes 100000000\nwait 0\n",

@@ -9,6 +9,7 @@
 #include "app/headless/ScriptRunner.h"
 #include "game/platform/scene/SceneLoader.h"
 #include "game/state/DataGame.h"
+#include "tests/app/ScriptRefusals.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ TEST(ScriptParse, MalformedLinesAreNamedWithTheirNumber) {
       {"network maybe\n", "s.vgs:1: expected: network on|off"},
       {"expect field HUD/X fontSize == 3\n", "s.vgs:1: expected: expect field PATH Class.Field OP VALUE"},
   };
-  for (auto [text, message] : cases) {
-    try {
-      app::parseScript(text, "s.vgs");
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const app::ScriptError& e) {
-      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-    }
-  }
+  expectRefused(cases);
 }
 
 TEST(ScriptParse, QuotesCommentsAndBlankLines) {

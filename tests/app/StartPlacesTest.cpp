@@ -12,6 +12,7 @@
 #include "game/platform/World.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/vehicles/SpawnInicial.h"
+#include "tests/support/CitySession.h"
 
 namespace {
 
@@ -60,10 +61,7 @@ LaneFit fitLane(const vg::WaypointGraph& g, vg::Vec3 at, vg::Vec3 forward) {
 }
 
 TEST(StartPlaces, EachPutsTheCarOnARoadLaneFacingAlongIt) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  options.startScene = "Cidade";
-  app::Session session(options);
+  app::Session session(cityOptions());
   session.start();
   session.frame(1 / 60.0f);
   vg::World& world = session.world();

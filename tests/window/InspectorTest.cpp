@@ -8,6 +8,7 @@
 #include "app/session/Session.h"
 #include "app/window/StoreAndLogPanels.h"
 #include "game/platform/GameObject.h"
+#include "tests/support/CitySession.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ class InspectorTest : public ::testing::Test {
 };
 
 TEST_F(InspectorTest, EveryObjectOfTheCityCanBeInspected) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  options.startScene = "Cidade";
-  app::Session session(options);
+  app::Session session(cityOptions());
   session.start();
   session.frame(1.0f / 60.0f);
   bool open = true;

@@ -11,6 +11,7 @@
 #include "game/platform/World.h"
 #include "game/platform/render/MapLabel.h"
 #include "game/platform/vehicle/VehicleController.h"
+#include "tests/support/CitySession.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ TEST(LabelPlacement, NoTwoPlacedNamesOverlap) {
 // Every place's label in the city has the name a player knows it by, with its spaces and
 // accents where it has them; vehicles and the walker are drawn, not named.
 TEST(CityMapNames, PlacesAreNamedAsPlayersKnowThemAndNothingShowsAnObjectName) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  options.startScene = "Cidade";
-  app::Session session(options);
+  app::Session session(cityOptions());
   session.start();
   int named = 0;
   for (const auto& o : session.world().objects()) {
