@@ -203,7 +203,7 @@ TEST_F(CallsTest, TheFireSequenceStartsOnceWhileTheEngineStandsThere) {
   EXPECT_FLOAT_EQ(game::DataGame::Result, 1400);
   seconds(1.5f);
   EXPECT_FALSE(active("TelaFogo"));
-  EXPECT_FALSE(active("TelaFogo/Termina"));
+  EXPECT_FALSE(at("TelaFogo/Termina").activeSelf());  // the next fire's canvas would open with it
   get<game::TerminaChamado>("TelaFogo").TerminaChamadoVoid();
   EXPECT_FLOAT_EQ(game::DataGame::Result, 1400);
 }
