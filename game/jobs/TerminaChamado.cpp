@@ -15,7 +15,7 @@ void TerminaChamado::fields(vg::FieldVisitor& v) {
 }
 
 void TerminaChamado::operations(vg::Operations<TerminaChamado>& ops) {
-  ops("TerminaChamado", &TerminaChamado::TerminaChamadoVoid);
+  ops("TerminaChamadoVoid", &TerminaChamado::TerminaChamadoVoid);
   ops("TerminaChamadoDobrado", &TerminaChamado::TerminaChamadoDobrado);
 }
 
