@@ -24,8 +24,9 @@ void OffCanvasBombeiro::onTriggerStay(vg::Collider& other) {
 vg::Sequence OffCanvasBombeiro::AvisoOcorrencia() {
   Empty->setActive(true);
   co_await vg::Wait(kFightSeconds);
-  TerminaOcorrencia->setActive(true);
   ColliderAtual->setEnabled(false);
+  if (!Bombeiro->gameObject().activeInHierarchy()) co_return;  // the shift ended meanwhile
+  TerminaOcorrencia->setActive(true);
 }
 
 }  // namespace game

@@ -26,6 +26,9 @@ void OffCanvasResgate::onTriggerStay(vg::Collider& other) {
 vg::Sequence OffCanvasResgate::AvisoOcorrencia() {
   ColliderAtual->setEnabled(false);
   co_await vg::Wait(kBoardingSeconds);
+  // A quit within the 4 seconds took the ambulance away: the hospital must not wait for the
+  // own car.
+  if (!Ambulancia->gameObject().activeInHierarchy()) co_return;
   IconeHospital->setActive(true);
   TriggerHospital->setEnabled(true);
   CaminhoHospital->setEnabled(true);

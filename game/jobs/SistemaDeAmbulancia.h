@@ -1,6 +1,7 @@
 #pragma once
 // The ambulance job's sign-off and its driver and reflections. The fire brigade is a second
-// one of these, set up with the fire engine's objects (Empregos/Bombeiro in the city).
+// one of these, set up with the fire engine's objects (Empregos/Bombeiro in the city). The calls
+// themselves are the picker, the rescue or fire points and their pay (TerminaChamado).
 #include <vector>
 
 #include "game/jobs/SistemaDeEmprego.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The police job's sign-off and its driver and reflections; the patrol comes with its own steps.
+// The police job's sign-off and its driver and reflections. The patrol itself is the picker,
+// the patrol points and the station (AtivaTrabalhoAleatorio, OffCanvasPatrulha, TerminaDelegacia);
+// a quit takes an arrest not handed over and the occurrence canvases with it.
 #include <vector>
 
 #include "game/jobs/SistemaDeEmprego.h"

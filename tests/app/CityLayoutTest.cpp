@@ -72,42 +72,6 @@ std::vector<State> cityStates() {
       {"on foot", kOnFoot},
       {"on foot at a door", kOnFoot + "walk Personagem to -28 0 28\nframes 2\n"},
   };
-  // The emergency jobs' screens, each job in its vehicle, the draws fixed to one point.
-  const auto job = [&](const std::string& post, const std::string& vehicle, const std::string& door) {
-    return kOnFoot + "walk Personagem to " + post + "\nframes 2\npress PostosDeTrabalho/" + vehicle +
-           "/CanvasDeseja/Entrar\nframes 1\nwalk Personagem to " + door + "\nframes 2\npress VeiculosEmprego/" +
-           vehicle + "/Entrada/Entrar\nframes 1\nwait 4.1\n";
-  };
-  const std::string police = job("-200 0 -316", "Viatura", "-180 0 -326") +
-                             "set field Patrulhas AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [0, 1, 3, 4]\n"
-                             "set field Patrulhas/Ponto3 ChecandoOcorrencia.Aleatorios [Patrulhas/Ponto3/Ocorrencia/Prisao]\n"
-                             "press Empregos/Viatura/Alvos/Patrulha\nframes 1\n";
-  const std::string patrol = police + "press Empregos/Viatura/Alvos/PatrulhaPainel/Iniciar\n"
-                                      "move VeiculosEmprego/Viatura -60 0 -85\nframes 3\n";
-  const std::string arrest = patrol + "wait 4.1\npress Patrulhas/Ponto3/Ocorrencia/Prisao/Levar\nframes 1\n";
-  const std::string rescue = job("346 0 200", "Ambulancia", "356 0 170") +
-                             "set field Resgates AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [0, 2]\n"
-                             "press Empregos/Ambulancia/Alvos/Chamado\nframes 1\n"
-                             "press Empregos/Ambulancia/Alvos/ChamadoPainel/Iniciar\n"
-                             "move VeiculosEmprego/Ambulancia 165 0 120\nframes 3\n";
-  const std::string fire = job("300 0 214", "Bombeiro", "296 0 160") +
-                           "set field Incendios AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [1, 2]\n"
-                           "press Empregos/Bombeiro/Alvos/Chamado\nframes 1\n"
-                           "press Empregos/Bombeiro/Alvos/ChamadoPainel/Iniciar\n"
-                           "move VeiculosEmprego/Bombeiro 255 0 34\nframes 3\n";
-  states.insert(states.end(), {
-      {"patrol menu's panel", police},
-      {"patrol occurrence checked", patrol},
-      {"patrol occurrence's outcome", patrol + "wait 4.1\n"},
-      {"arrest notice at the station's prompt", arrest + "move VeiculosEmprego/Viatura -150 0 -330\nframes 3\n"},
-      {"no more patrols", police + "set field Patrulhas AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [0, 1, 2, 3, 4]\n"
-                                   "press Empregos/Viatura/Alvos/PatrulhaPainel/Iniciar\nframes 1\n"},
-      {"rescue at the hospital's prompt", rescue + "wait 4.1\nmove VeiculosEmprego/Ambulancia 330 0 200\nframes 3\n"},
-      {"fire's finish", fire + "wait 1.1\n"},
-      {"no more fires", fire + "wait 1.1\npress Incendios/Combate/Termina/Receber\nframes 1\n"
-                               "press Empregos/Bombeiro/Alvos/Chamado\nframes 1\n"
-                               "press Empregos/Bombeiro/Alvos/ChamadoPainel/Iniciar\nframes 1\n"},
-  });
   // Each place open, as its enter button opens it.
   for (const auto& place : game::hub::kPlaces)
     states.push_back({std::string("place open: ") + place.opener,

@@ -208,4 +208,22 @@ TEST_F(CallsTest, TheFireSequenceStartsOnceWhileTheEngineStandsThere) {
   EXPECT_FLOAT_EQ(game::DataGame::Result, 1400);
 }
 
+// A quit puts the job vehicle away: a sequence still waiting must not offer the hospital or
+// the finish to whoever comes next (the hospital's prompt answers any "Player", the own car too).
+TEST_F(CallsTest, AShiftEndedDuringTheWaitOffersNothingAfterIt) {
+  standAt({0, 0, 0});
+  frames(3);
+  at("Carro").setActive(false);
+  seconds(4.2f);
+  EXPECT_FALSE(hospitalOn());
+
+  SetUp();
+  standAt({300, 0, 0});
+  frames(3);
+  at("Carro").setActive(false);
+  seconds(1.2f);
+  EXPECT_FALSE(at("TelaFogo/Termina").activeSelf());
+  EXPECT_FALSE(get<vg::Collider>("Fogo").enabled());
+}
+
 }  // namespace
