@@ -23,18 +23,22 @@ void AtivaTrabalhoAleatorio::operations(vg::Operations<AtivaTrabalhoAleatorio>& 
 void AtivaTrabalhoAleatorio::RandomicoVoid() {
   const int n = static_cast<int>(ObjetosParaAtivar.size());
   std::vector<int> left;
-  for (int i = 0; i < n; ++i)
+  bool anyPoint = false;
+  for (int i = 0; i < n; ++i) {
+    if (!ObjetosParaAtivar[static_cast<std::size_t>(i)]) continue;  // a point destroyed meanwhile reads as empty
+    anyPoint = true;
     if (std::find(ObjetosJaAtivadosIndex.begin(), ObjetosJaAtivadosIndex.end(), i) == ObjetosJaAtivadosIndex.end())
       left.push_back(i);
+  }
   if (left.empty()) {
-    if (n == 0) log().warning(kNoPoints);
+    if (!anyPoint) log().warning(kNoPoints);
     NaoHaMaisPatrulhas->setActive(true);
     return;
   }
   Randomico = left[static_cast<std::size_t>(random().range(0, static_cast<int>(left.size())))];
   index = -1;
   log().info("Index: " + std::to_string(index));
-  if (const vg::ObjectRef& point = ObjetosParaAtivar[static_cast<std::size_t>(Randomico)]) point->setActive(true);
+  ObjetosParaAtivar[static_cast<std::size_t>(Randomico)]->setActive(true);
   ObjetosJaAtivadosIndex.push_back(Randomico);
 }
 

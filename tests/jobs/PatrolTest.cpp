@@ -104,6 +104,23 @@ TEST_F(PickerTest, NoPointsAtAllShowsTheNoticeAndSaysSo) {
   EXPECT_TRUE(sorteio().ObjetosJaAtivadosIndex.empty());
 }
 
+// A point destroyed meanwhile reads as empty: it is never drawn, every call lands on a real one.
+TEST_F(PickerTest, ADestroyedPointIsNoPointToDraw) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    services.random.reseed(seed);
+    picker(3);
+    world.destroy(at("P0"));
+    world.destroy(at("P2"));
+    frames(1);
+    sorteio().RandomicoVoid();
+    EXPECT_TRUE(active("P1"));
+    EXPECT_EQ(sorteio().Randomico, 1);
+    sorteio().RandomicoVoid();
+    EXPECT_TRUE(active("Aviso"));
+    EXPECT_FALSE(log.contains(game::AtivaTrabalhoAleatorio::kNoPoints));
+  }
+}
+
 // A patrol point over a wide square, its check with two outcomes, the station's arrest and
 // hand-over; the patrol car and another "Player" car.
 constexpr const char* kPatrol = R"(objects:
