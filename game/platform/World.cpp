@@ -157,6 +157,7 @@ void World::frame(float dt) {
 
 void World::destroy(GameObject& object) {
   if (object.destroyed()) return;
+  object.removing_ = true;
   if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
     pendingDestroy_.push_back(&object);
 }
