@@ -16,6 +16,7 @@
 #include "game/platform/character/Character.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/render/MapLabel.h"
+#include "game/platform/render/Rendering.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -42,6 +43,13 @@ constexpr ImU32 kIconFace = IM_COL32(250, 170, 40, 255);
 constexpr ImU32 kIconEdge = IM_COL32(255, 255, 255, 255);
 constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
 constexpr float kIconRadius = 9;                               // pixels, whatever the zoom
+
+// A person of the city other than the player: a body of its own standing or walking (the
+// bus lines' waiting and boarding passengers), not one seated in a vehicle.
+bool isFigure(const vg::GameObject& o) {
+  const auto* body = o.getComponent<vg::Renderer>();
+  return body && body->enabled() && body->mesh == "person" && !o.getComponentInParent<vg::VehicleController>();
+}
 
 // Grid lines every so many metres, coarser as the view zooms out so they stay apart.
 float gridStep(float pixelsPerMetre) {
@@ -185,11 +193,13 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
     if (isVehicle(*o)) vehicles.push_back(o.get());
-    else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
+    else if (o->getComponent<vg::Character>() || isFigure(*o)) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
     // A vehicle's or walker's own colliders are their body, drawn as such.
-    if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>()) continue;
+    if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>() ||
+        isFigure(*o) || (o->parent() && isFigure(*o->parent())))
+      continue;
     for (const vg::Collider* c : o->getComponents<vg::Collider>())
       if (c->enabled()) drawCollider(list, *c, camera);
   }
