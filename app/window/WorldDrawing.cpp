@@ -44,13 +44,6 @@ constexpr ImU32 kIconEdge = IM_COL32(255, 255, 255, 255);
 constexpr float kCarHalfWidth = 0.9f, kCarHalfLength = 2.2f;  // metres
 constexpr float kIconRadius = 9;                               // pixels, whatever the zoom
 
-// A person of the city other than the player: a body of its own standing or walking (the
-// bus lines' waiting and boarding passengers), not one seated in a vehicle.
-bool isFigure(const vg::GameObject& o) {
-  const auto* body = o.getComponent<vg::Renderer>();
-  return body && body->enabled() && body->mesh == "person" && !o.getComponentInParent<vg::VehicleController>();
-}
-
 // Grid lines every so many metres, coarser as the view zooms out so they stay apart.
 float gridStep(float pixelsPerMetre) {
   float step = 1;
@@ -143,6 +136,11 @@ void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera&
 
 bool isMapIcon(const vg::GameObject& o) { return o.getComponent<vg::MapIcon>() != nullptr; }
 
+bool isFigure(const vg::GameObject& o) {
+  const auto* body = o.getComponent<vg::Renderer>();
+  return body && body->enabled() && body->mesh == "person" && !o.getComponentInParent<vg::VehicleController>();
+}
+
 // The player's vehicle carries the "Player" tag on itself or on its body's collider, driven
 // or parked.
 bool isPlayersVehicle(const vg::GameObject& vehicle) {
@@ -192,15 +190,17 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
+    const bool figure = isFigure(*o);
     if (isVehicle(*o)) vehicles.push_back(o.get());
-    else if (o->getComponent<vg::Character>() || isFigure(*o)) walkers.push_back(o.get());
+    else if (figure || o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
     // A vehicle's or walker's own colliders are their body, drawn as such.
-    if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>() ||
-        isFigure(*o) || (o->parent() && isFigure(*o->parent())))
+    const auto colliders = o->getComponents<vg::Collider>();
+    if (colliders.empty() || figure || (o->parent() && isFigure(*o->parent())) ||
+        o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>())
       continue;
-    for (const vg::Collider* c : o->getComponents<vg::Collider>())
+    for (const vg::Collider* c : colliders)
       if (c->enabled()) drawCollider(list, *c, camera);
   }
   drawLines(list, world, camera);

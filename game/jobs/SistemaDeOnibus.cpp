@@ -80,6 +80,7 @@ void SistemaDeOnibus::rearmar(std::size_t i) {
   for (const auto* role : {&linhas::kRoot, &linhas::kObjects, &linhas::kPaths, &linhas::kAlightingPaths,
                            &linhas::kAlightingPeople})
     collect(linha(i, *role).get(), parts);
+  collect(root.get(), parts);  // and the bus's own triggers, as it left the garage
   for (vg::Component* c : parts)
     if (auto* part = dynamic_cast<ParteDaLinha*>(c)) part->rearmar();
 }
