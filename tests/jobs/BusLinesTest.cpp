@@ -121,6 +121,22 @@ TEST_F(BusLinesTest, ALineBegunAgainFindsItsStopsAndWalkersAsBeforeTheFirstRun) 
   EXPECT_FALSE(active(l + "/Ponto2/Esperando"));
 }
 
+TEST_F(BusLinesTest, ASecondLineBegunWhileOneRunsJoinsItAndTheSignsShowTheSecond) {
+  call(job(), "IniciaRota1");
+  call(job(), "IniciaRota3");
+  EXPECT_TRUE(active(line(0)));
+  EXPECT_TRUE(active(line(0) + "/Ponto1/Icone"));
+  EXPECT_TRUE(active(line(2)));
+  EXPECT_TRUE(job().emCurso(0));
+  EXPECT_TRUE(job().emCurso(2));
+  EXPECT_EQ(get<vg::Text>("VeiculosEmprego/Onibus/Letreiro").text, "LINHA 13");
+  // Each pays once, whichever is finished first.
+  const float before = game::DataGame::Result;
+  call(job(), "TerminaRota1");
+  call(job(), "TerminaRota3");
+  EXPECT_FLOAT_EQ(game::DataGame::Result, before + 600 + 350);
+}
+
 TEST_F(BusLinesTest, QuittingMidLineTakesTheLineAndItsEndAlong) {
   call(job(), "IniciaRota2");
   get<game::OffCanvasComVelocidade>(line(1) + "/Fim").setEnabled(true);
