@@ -16,6 +16,7 @@
 #include "game/platform/character/Character.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/render/MapLabel.h"
+#include "game/platform/render/Rendering.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -135,6 +136,11 @@ void drawVehicle(ImDrawList& list, const vg::GameObject& o, const TopDownCamera&
 
 bool isMapIcon(const vg::GameObject& o) { return o.getComponent<vg::MapIcon>() != nullptr; }
 
+bool isFigure(const vg::GameObject& o) {
+  const auto* body = o.getComponent<vg::Renderer>();
+  return body && body->enabled() && body->mesh == "person" && !o.getComponentInParent<vg::VehicleController>();
+}
+
 // The player's vehicle carries the "Player" tag on itself or on its body's collider, driven
 // or parked.
 bool isPlayersVehicle(const vg::GameObject& vehicle) {
@@ -184,13 +190,17 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
+    const bool figure = isFigure(*o);
     if (isVehicle(*o)) vehicles.push_back(o.get());
-    else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
+    else if (figure || o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
     // A vehicle's or walker's own colliders are their body, drawn as such.
-    if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>()) continue;
-    for (const vg::Collider* c : o->getComponents<vg::Collider>())
+    const auto colliders = o->getComponents<vg::Collider>();
+    if (colliders.empty() || figure || (o->parent() && isFigure(*o->parent())) ||
+        o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>())
+      continue;
+    for (const vg::Collider* c : colliders)
       if (c->enabled()) drawCollider(list, *c, camera);
   }
   drawLines(list, world, camera);

@@ -24,6 +24,9 @@ const vg::GameObject* playerFocus(const vg::World& world);
 
 // A map icon: an object marked as one; drawn while it is shown.
 bool isMapIcon(const vg::GameObject& o);
+// A person of the city other than the player, drawn as one: a body of its own standing or
+// walking (the bus lines' waiting and boarding passengers), not one seated in a vehicle.
+bool isFigure(const vg::GameObject& o);
 // A vehicle drawn as an oriented car: one the car kit drives, or a car of the road traffic.
 bool isVehicle(const vg::GameObject& o);
 bool isPlayersVehicle(const vg::GameObject& vehicle);

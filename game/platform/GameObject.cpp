@@ -21,6 +21,12 @@ GameObject* GameObject::findChild(std::string_view childName) const {
   return nullptr;
 }
 
+bool GameObject::beingRemoved() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->removing_ || o->destroyed()) return true;
+  return false;
+}
+
 bool GameObject::keptAcrossLoads() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (o->keepAcrossLoads_) return true;

@@ -47,6 +47,9 @@ class GameObject {
   World& world() const { return *world_; }
   const LifelinePtr& lifeline() const { return life_; }
   bool destroyed() const { return !life_->alive; }
+  // Destroyed, or asked during this frame to be at its end (itself or a parent): it hears no
+  // more trigger contacts meanwhile, so a figure that removes itself on a contact does so once.
+  bool beingRemoved() const;
   bool keptAcrossLoads() const;
 
   template <class T>
@@ -91,6 +94,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool keepAcrossLoads_ = false;
+  bool removing_ = false;  // World::destroy was called on it during a frame
   bool inScene_ = false;  // its creation steps may run (false while a scene is being built)
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

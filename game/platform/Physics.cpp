@@ -293,7 +293,7 @@ void TriggerSystem::step() {
   std::erase_if(contacts_, [](const Contact& c) { return !c.seen; });
 
   for (const Notice& e : events) {
-    if (!e.a->gameObject().lifeline()->alive || !e.b->gameObject().lifeline()->alive) continue;
+    if (e.a->gameObject().beingRemoved() || e.b->gameObject().beingRemoved()) continue;
     deliverPair(*e.a, *e.b, e.phase);
   }
 }

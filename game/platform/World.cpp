@@ -157,6 +157,9 @@ void World::frame(float dt) {
 
 void World::destroy(GameObject& object) {
   if (object.destroyed()) return;
+  // Asked mid-frame (by a handler, a step), it goes at the end of this frame and hears no
+  // more contacts before; asked between frames, the next frame's steps still reach it.
+  if (inFrame_) object.removing_ = true;
   if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
     pendingDestroy_.push_back(&object);
 }

@@ -151,5 +151,28 @@ TEST_F(TriggerTest, ARigidBodyAddedLaterMakesTheWallMove) {
   EXPECT_EQ(step(), (Trace{"gate.enter:Wall", "wall.enter:Gate"}));
 }
 
+// Removes its own object at the first contact it hears, as a figure that walks into the
+// marker where it leaves the city.
+class SelfRemover : public vg::Component {
+  VG_COMPONENT(SelfRemover)
+ public:
+  void onTriggerEnter(vg::Collider& other) override {
+    note("removed at:" + other.gameObject().name());
+    world().destroy(gameObject());
+  }
+};
+
+TEST_F(TriggerTest, AnObjectThatRemovesItselfMidFrameHearsNoMoreContactsThatFrame) {
+  vg::GameObject& second = world.createObject("Gate2");
+  second.addComponent<vg::Collider>().isTrigger = true;
+  at("Car").addComponent<SelfRemover>();
+  carAt(0);  // in both gates at once
+  frames(1, 0.06f);  // three fixed steps
+  EXPECT_EQ(take(), (Trace{"gate.enter:Body", "body.enter:Gate", "car.enter:Gate", "removed at:Gate"}))
+      << "the second gate's contact and the later steps' stays are not heard";
+  EXPECT_EQ(world.findByPath("Car"), nullptr);
+  EXPECT_EQ(world.triggers().contactCount(), 0u);
+}
+
 }  // namespace
 }  // namespace vgtest

@@ -129,6 +129,26 @@ TEST_F(MapLayers, IconsAndLabelsAreTheMarkedObjects) {
   EXPECT_FALSE(at("Banco/Icone").getComponent<vg::MapIcon>()->isArrow());
 }
 
+TEST_F(MapLayers, FiguresAreTheCitysPeopleNotThoseSeatedInVehicles) {
+  load(R"(objects:
+  - name: Esperando
+    components: [{type: Renderer, mesh: person}]
+  - name: Caixa
+    components: [{type: Renderer, mesh: box}]
+  - name: Escondido
+    components: [{type: Renderer, mesh: person, enabled: false}]
+  - name: Onibus
+    components: [{type: VehicleController}]
+    children:
+      - name: Sentado
+        components: [{type: Renderer, mesh: person}]
+)");
+  EXPECT_TRUE(app::isFigure(at("Esperando")));
+  EXPECT_FALSE(app::isFigure(at("Caixa")));
+  EXPECT_FALSE(app::isFigure(at("Escondido"))) << "a body not drawn is no one";
+  EXPECT_FALSE(app::isFigure(at("Onibus/Sentado"))) << "the vehicle is drawn, not who sits in it";
+}
+
 TEST_F(MapLayers, NightFollowsTheSunAndTheLook) {
   load(R"(objects:
   - name: Ceu
