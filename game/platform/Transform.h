@@ -51,6 +51,14 @@ class Transform {
   // When this transform or any of its parents last changed (or was re-parented), on one clock
   // for the whole program: what is derived from world values can be kept until it moves on.
   std::uint64_t chainStamp() const;
+  // The local values of another transform as they are, for a copy that must be the original
+  // to the bit (the setters would normalise the rotation again).
+  void copyLocal(const Transform& from) {
+    localPosition_ = from.localPosition_;
+    localRotation_ = from.localRotation_;
+    localScale_ = from.localScale_;
+    touch();
+  }
   // Marks a change that the setters do not see (a new parent).
   void touch() { stamp_ = ++clock_; }
 

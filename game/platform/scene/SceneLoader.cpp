@@ -1,5 +1,6 @@
 #include "game/platform/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <map>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <sstream>
 
 #include "game/platform/Event.h"
@@ -162,17 +164,21 @@ struct Entry {
 // Keys of a map in order, refusing duplicates (YAML accepts them silently).
 std::vector<Entry> entries(const Node& map, Place at) {
   std::vector<Entry> out;
-  std::set<std::string> seen;
   if (!map.isMap()) return out;
   const YamlTree& tree = map.tree();
-  out.reserve(tree.size(map.index()));
-  for (std::size_t i = 0; i < tree.size(map.index()); ++i) {
+  const std::size_t count = tree.size(map.index());
+  out.reserve(count);
+  // Most maps have a handful of keys, looked through; a long one gets a set.
+  std::unordered_set<std::string_view> seen;
+  for (std::size_t i = 0; i < count; ++i) {
     const YamlTree::Index k = tree.key(map.index(), i);
     at.line = tree.line(k);
     if (tree.kind(k) != YamlTree::Kind::Scalar) fail(at, "a key must be a plain word");
-    std::string key = tree.text(k);
-    if (!seen.insert(key).second) fail(at, "\"" + key + "\" is given twice");
-    out.push_back({std::move(key), Node(tree, tree.value(map.index(), i), map.scope()), at.line});
+    const std::string& key = tree.text(k);
+    const bool repeated = count > 16 ? !seen.insert(key).second
+                                     : std::any_of(out.begin(), out.end(), [&](const Entry& e) { return e.key == key; });
+    if (repeated) fail(at, "\"" + key + "\" is given twice");
+    out.push_back({key, Node(tree, tree.value(map.index(), i), map.scope()), at.line});
   }
   return out;
 }
@@ -286,7 +292,7 @@ class FieldReader final : public FieldVisitor {
 
   void finish() {
     for (const Entry& e : values_) {
-      if (used_.count(e.key)) continue;
+      if (used_[&e - values_.data()]) continue;
       Place p = here(e.key.c_str(), e.value);
       p.line = e.keyLine;
       p.scope = at_.scope;
@@ -298,7 +304,7 @@ class FieldReader final : public FieldVisitor {
   const Node* take(const char* name) {
     for (Entry& e : values_) {
       if (e.key == name) {
-        used_.insert(e.key);
+        used_[&e - values_.data()] = true;
         if (e.value.isMap()) e.value = includedValue(e.value, here(name, e.value));
         return &e.value;
       }
@@ -336,7 +342,7 @@ class FieldReader final : public FieldVisitor {
   Builder& builder_;
   GameObject& holder_;
   std::vector<Entry> values_;
-  std::set<std::string> used_;
+  std::vector<bool> used_ = std::vector<bool>(values_.size());  // taken by a field
   Place at_;
   std::string prefix_;  // "points[3]." inside a record
 };

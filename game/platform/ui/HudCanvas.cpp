@@ -11,9 +11,7 @@ bool HudCanvas::steppedAside() const {
   const World& w = world();
   if (panelsVersion_ != w.structureVersion()) {
     panels_.clear();
-    for (const auto& o : w.objects())
-      if (!o->destroyed())
-        if (ScreenPanel* panel = o->getComponent<ScreenPanel>()) panels_.emplace_back(panel);
+    for (Component* c : w.componentsOfClass(ClassInfo::of<ScreenPanel>())) panels_.emplace_back(static_cast<ScreenPanel*>(c));
     panelsVersion_ = w.structureVersion();
   }
   for (const Ref<ScreenPanel>& panel : panels_)
