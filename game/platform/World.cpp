@@ -85,6 +85,7 @@ void World::wake(GameObject& o) {
 }
 
 void World::liveStateChanged(GameObject& o) {
+  ++activeVersion_;
   if (!o.inScene_) return;
   if (o.activeInHierarchy()) {
     wake(o);
@@ -92,6 +93,8 @@ void World::liveStateChanged(GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) updateLive(*o.components_[i]);
   }
 }
+
+void World::transformMoved(GameObject& o) { triggers_->moved(o); }
 
 void World::componentEnabledChanged(Component& c) {
   GameObject& o = c.gameObject();

@@ -87,6 +87,9 @@ class World {
   // from them (a collider's rigid body) is looked up again only after one.
   std::uint64_t structureVersion() const { return structureVersion_; }
   void structureChanged() { ++structureVersion_; }
+  // Counts changes of any object's active-in-hierarchy state, so an answer derived from
+  // them can be kept until one.
+  std::uint64_t activeVersion() const { return activeVersion_; }
   // The components of exactly this class on the objects not destroyed, in the objects' order,
   // found again only after the structure changed and shared by all who ask (the HUD's
   // canvases each ask for the panels every frame, and at start after every change).
@@ -95,6 +98,7 @@ class World {
   // Used by objects and components to keep the engine's lists in step.
   void componentAttached(Component& c);
   void liveStateChanged(GameObject& object);
+  void transformMoved(GameObject& object);  // a watched transform (or a parent) changed
   void componentEnabledChanged(Component& c);
 
  private:
@@ -125,6 +129,7 @@ class World {
   bool inFrame_ = false;
   double fixedAccumulator_ = 0;
   std::uint64_t structureVersion_ = 0;
+  std::uint64_t activeVersion_ = 0;
   struct ClassList {
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<Component*> components;
