@@ -35,6 +35,8 @@ void Session::openStore() {
 
 void Session::checkAllScenes() {
   const auto dir = options_.assets / "scenes";
+  // Every file is read at once, on the machine's cores; the checks and loads find them ready.
+  sceneFiles_->parseAhead(dir);
   std::vector<std::filesystem::path> files;
   for (const auto& e : std::filesystem::directory_iterator(dir))
     if (e.path().extension() == ".yaml") files.push_back(e.path());

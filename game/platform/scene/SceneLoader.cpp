@@ -1,6 +1,7 @@
 #include "game/platform/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <deque>
 #include <map>
@@ -10,6 +11,7 @@
 #include <set>
 #include <unordered_set>
 #include <sstream>
+#include <thread>
 
 #include "game/platform/Event.h"
 #include "game/platform/GameObject.h"
@@ -865,16 +867,59 @@ void FieldReader::field(const char* name, Event& v) {
 SceneFiles::SceneFiles() = default;
 SceneFiles::~SceneFiles() = default;
 
+SceneFiles::Entry SceneFiles::load(const std::filesystem::path& file) {
+  Entry e;
+  std::string text;
+  if (e.why = readTextFile(file, text); !e.why.empty()) return e;
+  try {
+    e.parsed = std::make_unique<Parsed>(Parsed{parse(text, file.string())});
+  } catch (const SceneError& error) {
+    e.error = error.what();
+  }
+  return e;
+}
+
 const SceneFiles::Parsed* SceneFiles::find(const std::filesystem::path& file, std::string* why) {
   const std::string key = file.lexically_normal().string();
-  if (auto it = files_.find(key); it != files_.end()) return it->second.get();
-  std::string text;
-  if (std::string refused = readTextFile(file, text); !refused.empty()) {
-    if (why) *why = std::move(refused);
+  auto it = files_.find(key);
+  if (it == files_.end()) {
+    Entry e = load(file);
+    // A file that cannot be read is tried again when asked again; one that was read is kept.
+    if (!e.why.empty()) {
+      if (why) *why = std::move(e.why);
+      return nullptr;
+    }
+    it = files_.emplace(key, std::move(e)).first;
+  }
+  const Entry& e = it->second;
+  if (!e.error.empty()) throw SceneError(e.error);
+  if (!e.parsed) {
+    if (why) *why = e.why;
     return nullptr;
   }
-  auto parsed = std::make_unique<Parsed>(Parsed{parse(text, file.string())});
-  return files_.emplace(key, std::move(parsed)).first->second.get();
+  return e.parsed.get();
+}
+
+void SceneFiles::parseAhead(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> todo;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::end(it);
+       it.increment(ec))
+    if (it->path().extension() == ".yaml" && !files_.count(it->path().lexically_normal().string()))
+      todo.push_back(it->path());
+  std::vector<Entry> done(todo.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size();) done[i] = load(todo[i]);
+  };
+  const std::size_t threads = std::min<std::size_t>({8, std::max(1u, std::thread::hardware_concurrency()), todo.size()});
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  // One that could not be read now is read again when a load asks for it.
+  for (std::size_t i = 0; i < todo.size(); ++i)
+    if (done[i].why.empty()) files_.emplace(todo[i].lexically_normal().string(), std::move(done[i]));
 }
 
 void buildScene(World& world, std::string_view text, const std::string& fileName, const SceneBuildOptions& options) {
