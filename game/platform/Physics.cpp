@@ -166,6 +166,17 @@ void TriggerSystem::classify() {
   classifiedVersion_ = world_.structureVersion();
 }
 
+inline void TriggerSystem::refreshStill(std::uint32_t s) {
+  const Collider& c = *colliders_[stillIndex_[s]];
+  const Still& st = still_[s];
+  const bool isLive = c.enabled() && c.gameObject().activeInHierarchy();
+  // The common case, a live one that neither moved nor changed: nothing to do.
+  if (isLive && st.live && !st.moved && c.center == st.center && c.size == st.size && c.radius == st.radius &&
+      c.shape.size() == st.shapeLength)
+    return;
+  refile(s, isLive);
+}
+
 void TriggerSystem::refreshStill() {
   if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
   // A still collider costs a look at its live flags and fields here, its transform telling
@@ -177,17 +188,14 @@ void TriggerSystem::refreshStill() {
   }
 }
 
-void TriggerSystem::refreshStill(std::uint32_t s) {
+void TriggerSystem::refile(std::uint32_t s, bool isLive) {
   const Collider& c = *colliders_[stillIndex_[s]];
   Still& st = still_[s];
-  if (!(c.enabled() && c.gameObject().activeInHierarchy())) {
+  if (!isLive) {
     if (st.live) unindex(s);
     st.live = false;
     return;
   }
-  if (st.live && !st.moved && c.center == st.center && c.size == st.size && c.radius == st.radius &&
-      c.shape.size() == st.shapeLength)
-    return;
   {
     st.moved = false;
     st.center = c.center;

@@ -95,6 +95,7 @@ class TriggerSystem {
   // or are switched on or off: a moving collider meets only those in the squares it covers.
   void refreshStill();
   void refreshStill(std::uint32_t s);  // one of them
+  void refile(std::uint32_t s, bool isLive);
   template <class Fn>
   void forStillNear(const Collider::Bounds& b, Fn&& fn);
 
