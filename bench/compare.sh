@@ -100,7 +100,7 @@ for side in before after; do
     valgrind --tool=callgrind --callgrind-out-file="$work/t.cg" "$dir/bench/bench_triggers" \
       --benchmark_filter="/$n\$" --benchmark_min_time=1 > /dev/null 2>&1
     callgrind_annotate --tree=caller --inclusive=yes "$work/t.cg" 2>/dev/null |
-      grep -m1 "< .*BM_TriggerStep" | tr -d ',' | sed -E 's/^ *([0-9]+).*\(([0-9]+)x\).*/\1 \2/' |
+      awk '/< .*BM_TriggerStep/ && !found { print; found = 1 }' | tr -d ',' | sed -E 's/^ *([0-9]+).*\(([0-9]+)x\).*/\1 \2/' |
       { read -r ir calls; echo "callgrind trigger step, $n still colliders ($side): $((ir / calls)) instructions a call ($calls calls)"; }
   done
   valgrind --tool=callgrind --toggle-collect='vg::World::frame*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_city_frame" \
