@@ -93,6 +93,45 @@ TEST(CheckedScenes, ACheckedSceneLoadsAsTheCopyOfWhatItsFilesBuild) {
   registry.resetAllStatics();
 }
 
+// A component that cannot be copied: a scene holding one is built from its files again.
+class OnlyOne : public vg::Component {
+  VG_COMPONENT(OnlyOne)
+ public:
+  OnlyOne() = default;
+  OnlyOne(const OnlyOne&) = delete;
+};
+
+TEST(CheckedScenes, ASceneThatCannotBeCopiedIsBuiltAgain) {
+  vg::ClassRegistry registry;
+  game::registerGameClasses(registry);
+  registry.add<OnlyOne>();
+  const std::map<std::string, std::string> scenes{
+      {"copied", "objects:\n  - name: A\n    children:\n      - name: B\n"},
+      {"built", "objects:\n  - name: A\n  - name: C\n    components:\n      - type: OnlyOne\n"}};
+  int builds = 0;
+  const vg::World::SceneSource build = [&](vg::World& w, const std::string& name) {
+    ++builds;
+    vg::buildScene(w, scenes.at(name), name + ".yaml");
+  };
+  auto checked = std::make_shared<vg::CheckedScenes>(registry, build);
+  checked->check("copied");
+  checked->check("built");
+  ASSERT_EQ(builds, 2);
+  vg::KeyValueStore store;
+  vg::Log log;
+  vg::Services services{store, log};
+  vg::World world{services, registry};
+  world.setSceneSource(vg::sceneSourceCopyingChecked(checked, build));
+  world.loadScene("copied");
+  EXPECT_EQ(builds, 2) << "copied, not built";
+  EXPECT_NE(world.findByPath("A/B"), nullptr);
+  world.loadScene("built");
+  world.frame(1.0f / 60.0f);
+  EXPECT_EQ(builds, 3);
+  ASSERT_EQ(world.roots().size(), 2u) << "nothing half copied before the build";
+  EXPECT_NE(world.findByPath("C")->getComponent<OnlyOne>(), nullptr);
+}
+
 TEST(CheckedScenes, ASceneThatFailsItsCheckIsNotKept) {
   vg::ClassRegistry registry;
   game::registerGameClasses(registry);
