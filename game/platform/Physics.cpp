@@ -196,19 +196,17 @@ void TriggerSystem::refile(std::uint32_t s, bool isLive) {
     st.live = false;
     return;
   }
-  {
-    st.moved = false;
-    st.center = c.center;
-    st.size = c.size;
-    st.radius = c.radius;
-    st.shapeLength = c.shape.size();
-    const Collider::Bounds b = c.worldBounds();
-    if (st.live && sameBounds(b, st.bounds)) return;
-    if (st.live) unindex(s);
-    st.bounds = b;
-    st.live = true;
-    index(s);
-  }
+  st.moved = false;
+  st.center = c.center;
+  st.size = c.size;
+  st.radius = c.radius;
+  st.shapeLength = c.shape.size();
+  const Collider::Bounds b = c.worldBounds();
+  if (st.live && sameBounds(b, st.bounds)) return;
+  if (st.live) unindex(s);
+  st.bounds = b;
+  st.live = true;
+  index(s);
 }
 
 void TriggerSystem::moved(GameObject& object) {
