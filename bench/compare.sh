@@ -10,6 +10,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'frames 1\n' > "$work/city.vgs"
 printf 'frames 1\npress MenuCanvas/Jogar\nframes 1\n' > "$work/play.vgs"
+# The tenfold city, its copies sharing the first one's part files or each with its own.
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/make_big_city.py" "$assets" "$work/city10"
+"$here/make_big_city.py" --distinct "$assets" "$work/city10d"
 
 for bench in bench_traffic bench_triggers bench_city_frame; do
   for side in before after; do
@@ -34,6 +38,21 @@ for script in city play; do
   done
   for side in before after; do
     echo "process $script ($side): median $(sort -n "$work/$side.$script.times" | sed -n 6p) ms"
+  done
+done
+
+for big in city10 city10d; do
+  for side in before after; do : > "$work/$side.$big.times"; done
+  for i in $(seq 5); do
+    for side in before after; do
+      dir=$before; [ "$side" = after ] && dir=$after
+      s=$(date +%s%N)
+      "$dir/app/viagora" --headless --memory-save --assets "$work/$big" --scene Cidade10 --script "$work/city.vgs" > /dev/null 2>&1
+      echo $(( ($(date +%s%N) - s) / 1000000 )) >> "$work/$side.$big.times"
+    done
+  done
+  for side in before after; do
+    echo "process $big ($side): median $(sort -n "$work/$side.$big.times" | sed -n 3p) ms"
   done
 done
 
@@ -63,6 +82,14 @@ for side in before after; do
       --assets "$assets" "${scene[@]}" --script "$work/$script.vgs" > /dev/null 2> "$work/$side.$script.err"
     echo "callgrind process $script ($side): $(grep -o 'refs: *[0-9,]*' "$work/$side.$script.err")"
   done
+  for big in city10 city10d; do
+    valgrind --tool=callgrind --callgrind-out-file="$work/$side.$big.cg" "$dir/app/viagora" --headless --memory-save \
+      --assets "$work/$big" --scene Cidade10 --script "$work/city.vgs" > /dev/null 2> "$work/$side.$big.err"
+    echo "callgrind process $big ($side): $(grep -o 'refs: *[0-9,]*' "$work/$side.$big.err")"
+  done
+  valgrind --tool=callgrind --toggle-collect='vg::World::loadSceneNow*' --callgrind-out-file="$work/t.cg" "$dir/app/viagora" \
+    --headless --memory-save --assets "$assets" --script "$work/play.vgs" > /dev/null 2>&1
+  echo "callgrind the load after pressing play ($side): $(callgrind_annotate "$work/t.cg" 2>/dev/null | grep -m1 'PROGRAM TOTALS' | tr -d ',' | awk '{print $1}') instructions"
   for n in 16 256 1024; do
     valgrind --tool=callgrind --toggle-collect='vg::World::frame*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_traffic" \
       --benchmark_filter="/$n\$" --benchmark_min_time=0.01 > /dev/null 2>&1
@@ -73,7 +100,7 @@ for side in before after; do
     valgrind --tool=callgrind --callgrind-out-file="$work/t.cg" "$dir/bench/bench_triggers" \
       --benchmark_filter="/$n\$" --benchmark_min_time=1 > /dev/null 2>&1
     callgrind_annotate --tree=caller --inclusive=yes "$work/t.cg" 2>/dev/null |
-      grep -m1 "< .*BM_TriggerStep" | tr -d ',' | sed -E 's/^ *([0-9]+).*\(([0-9]+)x\).*/\1 \2/' |
+      awk '/< .*BM_TriggerStep/ && !found { print; found = 1 }' | tr -d ',' | sed -E 's/^ *([0-9]+).*\(([0-9]+)x\).*/\1 \2/' |
       { read -r ir calls; echo "callgrind trigger step, $n still colliders ($side): $((ir / calls)) instructions a call ($calls calls)"; }
   done
   valgrind --tool=callgrind --toggle-collect='vg::World::frame*' --callgrind-out-file="$work/t.cg" "$dir/bench/bench_city_frame" \

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameClasses.h"
+#include "game/platform/scene/CheckedScenes.h"
 #include "game/platform/scene/SceneLoader.h"
 #include "game/platform/store/SqliteBackend.h"
 
@@ -34,18 +35,18 @@ void Session::openStore() {
 
 void Session::checkAllScenes() {
   const auto dir = options_.assets / "scenes";
+  // Every file is read at once, on the machine's cores; the checks and loads find them ready.
+  sceneFiles_->parseAhead(dir);
   std::vector<std::filesystem::path> files;
   for (const auto& e : std::filesystem::directory_iterator(dir))
     if (e.path().extension() == ".yaml") files.push_back(e.path());
   std::sort(files.begin(), files.end());
-  vg::KeyValueStore scratchStore;
-  vg::Log scratchLog;
-  vg::Services scratch(scratchStore, scratchLog);
-  vg::World world(scratch, registry_);
-  world.setSceneSource(vg::sceneSourceFromDirectory(dir, sceneFiles_));
-  // The start scene is checked by loading it, right after.
+  // The start scene is checked by loading it, right after; the others are kept as checked,
+  // and a load of one copies it.
+  auto checked = std::make_shared<vg::CheckedScenes>(registry_, vg::sceneSourceFromDirectory(dir, sceneFiles_));
   for (const auto& f : files)
-    if (f.stem() != options_.startScene) world.checkScene(f.stem().string());
+    if (f.stem() != options_.startScene) checked->check(f.stem().string());
+  checkedScenes_ = std::move(checked);
   scenesChecked_ = true;
 }
 
@@ -62,7 +63,8 @@ void Session::start() {
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
   world_ = std::make_unique<vg::World>(*services_, registry_);
-  world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir, sceneFiles_));
+  world_->setSceneSource(
+      vg::sceneSourceCopyingChecked(checkedScenes_, vg::sceneSourceFromDirectory(sceneDir, sceneFiles_)));
   world_->setSceneExists([sceneDir](const std::string& name) {
     return vg::isValidSceneName(name) && std::filesystem::exists(vg::scenePath(sceneDir, name));
   });

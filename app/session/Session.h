@@ -16,6 +16,7 @@
 
 namespace vg {
 class SceneFiles;
+class CheckedScenes;
 }
 
 namespace app {
@@ -87,6 +88,7 @@ class Session {
   std::unique_ptr<vg::World> world_;
   // The scene files, parsed once for the whole run: the check at start and every load share them.
   std::shared_ptr<vg::SceneFiles> sceneFiles_;
+  std::shared_ptr<const vg::CheckedScenes> checkedScenes_;
   bool scenesChecked_ = false;
   // Starts one commit interval in, so the first changes are committed at the first frame.
   vg::KeyValueStore::Clock::time_point storeClock_{vg::KeyValueStore::kCommitInterval};

@@ -49,6 +49,13 @@ bool Culture::select(std::string_view name) {
 }
 
 std::string Culture::digitsOf(double value, bool groups) const {
+  // A whole number that fits an integer type has the same digits as "%.0f" gives, without
+  // printf's cost (the HUD writes money and speed every frame).
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e18 && magnitude == std::floor(magnitude)) {
+    const std::string digits = std::to_string(static_cast<unsigned long long>(magnitude));
+    return groups ? groupDigits(digits, table_->groupSeparator) : digits;
+  }
   // "%.0f" writes every digit of any finite double, so no value needs a cast to an integer
   // type it may not fit.
   char buf[320];

@@ -147,9 +147,18 @@ std::uint64_t cellKey(std::int64_t x, std::int64_t z) {
 void TriggerSystem::classify() {
   movingIndex_.clear();
   stillIndex_.clear();
-  for (std::uint32_t i = 0; i < colliders_.size(); ++i)
-    (colliders_[i]->attachedRigidbody() ? movingIndex_ : stillIndex_).push_back(i);
+  for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+    Collider& c = *colliders_[i];
+    const bool moves = c.attachedRigidbody() != nullptr;
+    c.stillSlot_ = moves ? -1 : static_cast<std::int32_t>(stillIndex_.size());
+    // A still one's transform says when it moves; its box is worked out below, on the first look.
+    if (!moves) c.gameObject().transform().setWatched(true);
+    (moves ? movingIndex_ : stillIndex_).push_back(i);
+  }
   still_.assign(stillIndex_.size(), Still{});
+  solidStill_.clear();
+  for (std::uint32_t s = 0; s < stillIndex_.size(); ++s)
+    if (!colliders_[stillIndex_[s]]->isTrigger) solidStill_.push_back(s);
   seenAt_.assign(stillIndex_.size(), 0);
   cells_.clear();
   wide_.clear();
@@ -157,26 +166,55 @@ void TriggerSystem::classify() {
   classifiedVersion_ = world_.structureVersion();
 }
 
+inline void TriggerSystem::refreshStill(std::uint32_t s) {
+  const Collider& c = *colliders_[stillIndex_[s]];
+  const Still& st = still_[s];
+  const bool isLive = c.enabled() && c.gameObject().activeInHierarchy();
+  // The common case, a live one that neither moved nor changed: nothing to do.
+  if (isLive && st.live && !st.moved && c.center == st.center && c.size == st.size && c.radius == st.radius &&
+      c.shape.size() == st.shapeLength)
+    return;
+  refile(s, isLive);
+}
+
 void TriggerSystem::refreshStill() {
   if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
-  // A still collider costs a look at its own stamps here; only one that moved, changed or
-  // was switched on or off changes squares.
+  // A still collider costs a look at its live flags and fields here, its transform telling
+  // when it moved; only one that moved, changed or was switched on or off changes squares.
+  solidStill_.clear();
   for (std::uint32_t s = 0; s < stillIndex_.size(); ++s) {
-    const Collider& c = *colliders_[stillIndex_[s]];
-    Still& st = still_[s];
-    const bool isLive = live(c);
-    if (!isLive) {
-      if (st.live) unindex(s);
-      st.live = false;
-      continue;
-    }
-    const Collider::Bounds b = c.worldBounds();
-    if (st.live && sameBounds(b, st.bounds)) continue;
-    if (st.live) unindex(s);
-    st.bounds = b;
-    st.live = true;
-    index(s);
+    refreshStill(s);
+    if (!colliders_[stillIndex_[s]]->isTrigger) solidStill_.push_back(s);
   }
+}
+
+void TriggerSystem::refile(std::uint32_t s, bool isLive) {
+  const Collider& c = *colliders_[stillIndex_[s]];
+  Still& st = still_[s];
+  if (!isLive) {
+    if (st.live) unindex(s);
+    st.live = false;
+    return;
+  }
+  st.moved = false;
+  st.center = c.center;
+  st.size = c.size;
+  st.radius = c.radius;
+  st.shapeLength = c.shape.size();
+  const Collider::Bounds b = c.worldBounds();
+  if (st.live && sameBounds(b, st.bounds)) return;
+  if (st.live) unindex(s);
+  st.bounds = b;
+  st.live = true;
+  index(s);
+}
+
+void TriggerSystem::moved(GameObject& object) {
+  if (!classified_) return;  // everything is looked at when sorted again
+  for (const auto& c : object.components())
+    if (&c->classInfo() == &ClassInfo::of<Collider>())
+      if (const auto slot = static_cast<const Collider&>(*c).stillSlot_; slot >= 0 && std::size_t(slot) < still_.size())
+        still_[static_cast<std::size_t>(slot)].moved = true;
 }
 
 void TriggerSystem::index(std::uint32_t s) {
@@ -306,10 +344,12 @@ bool TriggerSystem::bodyBlocked(const Rigidbody& body) {
     const Collider* mover = colliders_[i];
     if (mover->isTrigger || !live(*mover) || mover->attachedRigidbody() != &body) continue;
     const Collider::Bounds mb = mover->worldBounds();
-    for (std::uint32_t k : stillIndex_) {
-      const Collider* still = colliders_[k];
-      if (still->isTrigger || !live(*still)) continue;
-      if (overlap(*mover, mb, *still, still->worldBounds())) return true;
+    // The solid ones as the last step sorted them (a trigger volume is passed over).
+    for (std::uint32_t s : solidStill_) {
+      const Collider* still = colliders_[stillIndex_[s]];
+      if (still->isTrigger) continue;
+      refreshStill(s);  // its box as it is now, filed again if it moved
+      if (still_[s].live && overlap(*mover, mb, *still, still_[s].bounds)) return true;
     }
   }
   return false;

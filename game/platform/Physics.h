@@ -50,6 +50,8 @@ class Collider : public Component {
   mutable bool boundsSphere_ = false;
   mutable Rigidbody* body_ = nullptr;
   mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
+  friend class TriggerSystem;
+  std::int32_t stillSlot_ = -1;  // its place among the trigger system's still colliders
 };
 
 bool collidersOverlap(const Collider& a, const Collider& b);
@@ -69,6 +71,8 @@ class TriggerSystem {
   // Whether a solid collider that moves with `body` overlaps a still solid collider (one
   // without a rigid body): a wall, a building, a post.
   bool bodyBlocked(const Rigidbody& body);
+  // The transform of a still collider's object, or one of its parents, changed.
+  void moved(GameObject& object);
   std::size_t contactCount() const { return contacts_.size(); }
 
  private:
@@ -90,6 +94,8 @@ class TriggerSystem {
   // The still colliders by square of the ground, refiled one by one when they move, change
   // or are switched on or off: a moving collider meets only those in the squares it covers.
   void refreshStill();
+  void refreshStill(std::uint32_t s);  // one of them
+  void refile(std::uint32_t s, bool isLive);
   template <class Fn>
   void forStillNear(const Collider::Bounds& b, Fn&& fn);
 
@@ -100,17 +106,23 @@ class TriggerSystem {
   std::uint64_t classifiedVersion_ = 0;
   std::vector<std::uint32_t> movingIndex_, stillIndex_;  // into colliders_, in order
   std::vector<Live> moving_;                             // this step's live moving colliders
-  // Still colliders: each one's box as last seen, whether it was live, and the squares it
-  // is filed under (or among the wide ones), by position in stillIndex_.
+  // Still colliders: each one's box as last seen, whether it was live, the fields the box was
+  // made of (code may change them), whether its transform moved since, and the squares it is
+  // filed under (or among the wide ones), by position in stillIndex_.
   struct Still {
     Collider::Bounds bounds{};
+    Vec3 center{}, size{};
+    float radius = 0;
+    std::size_t shapeLength = 0;  // the shapes differ in length
     bool live = false;
+    bool moved = false;
     bool wide = false;
     std::int64_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
   };
   void index(std::uint32_t s);
   void unindex(std::uint32_t s);
   std::vector<Still> still_;
+  std::vector<std::uint32_t> solidStill_;  // positions in still_ of those not triggers, as of the last step
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // square -> positions in still_
   std::vector<std::uint32_t> wide_;  // still colliders too big for the squares: always looked at
   std::vector<Live> near_;            // one mover's meetings, kept to save allocations

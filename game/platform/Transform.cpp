@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/platform/GameObject.h"
+#include "game/platform/World.h"
 
 namespace vg {
 
@@ -11,9 +12,35 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
+void Transform::markStale() {
+  if (stale_) return;
+  stale_ = true;
+  if (watched_) owner_->world().transformMoved(*owner_);
+  for (GameObject* child : owner_->children()) child->transform().markStale();
+}
+
+// Each value as the chain of parents gives it, from the parent's kept values.
+void Transform::recompute() const {
   const Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
+  if (p) {
+    p->refresh();
+    const Vec3 s = p->lossyScale_;
+    position_ = p->position_ + p->rotation_ * (localPosition_ * s);
+    rotation_ = (p->rotation_ * localRotation_).normalized();
+    lossyScale_ = s * localScale_;
+    chainStamp_ = std::max(stamp_, p->chainStamp_);
+  } else {
+    position_ = localPosition_;
+    rotation_ = localRotation_;
+    lossyScale_ = localScale_;
+    chainStamp_ = stamp_;
+  }
+  stale_ = false;
+}
+
+Vec3 Transform::position() const {
+  refresh();
+  return position_;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -23,8 +50,8 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+  refresh();
+  return rotation_;
 }
 
 void Transform::setRotation(Quat world) {
@@ -33,15 +60,9 @@ void Transform::setRotation(Quat world) {
   touch();
 }
 
-std::uint64_t Transform::chainStamp() const {
-  std::uint64_t newest = stamp_;
-  for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->stamp_);
-  return newest;
-}
-
 Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  refresh();
+  return lossyScale_;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const { return position() + rotation() * (local * lossyScale()); }

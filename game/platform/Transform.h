@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent; world values are derived
-// through the chain of parents.
+// through the chain of parents and kept until this transform or a parent changes (a change
+// marks the transforms under it stale, stopping at those already stale: a fresh transform
+// always has fresh parents).
 #include <cstdint>
 
 #include "game/platform/Math.h"
@@ -50,16 +52,46 @@ class Transform {
 
   // When this transform or any of its parents last changed (or was re-parented), on one clock
   // for the whole program: what is derived from world values can be kept until it moves on.
-  std::uint64_t chainStamp() const;
+  std::uint64_t chainStamp() const {
+    refresh();
+    return chainStamp_;
+  }
+  // A watched transform tells its world (World::transformMoved) when it or a parent changes,
+  // once until its world values are read again.
+  void setWatched(bool on) { watched_ = on; }
+  // The local values of another transform as they are, for a copy that must be the original
+  // to the bit (the setters would normalise the rotation again).
+  void copyLocal(const Transform& from) {
+    localPosition_ = from.localPosition_;
+    localRotation_ = from.localRotation_;
+    localScale_ = from.localScale_;
+    touch();
+  }
   // Marks a change that the setters do not see (a new parent).
-  void touch() { stamp_ = ++clock_; }
+  void touch() {
+    stamp_ = ++clock_;
+    markStale();
+  }
 
  private:
+  void markStale();
+  void refresh() const {
+    if (stale_) recompute();
+  }
+  void recompute() const;
+
   GameObject* owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   std::uint64_t stamp_ = ++clock_;
+  // The world values as last worked out, and the newest stamp of the chain.
+  mutable Vec3 position_{};
+  mutable Quat rotation_{};
+  mutable Vec3 lossyScale_{1, 1, 1};
+  mutable std::uint64_t chainStamp_ = 0;
+  mutable bool stale_ = true;
+  bool watched_ = false;
   static inline std::uint64_t clock_ = 0;
 };
 

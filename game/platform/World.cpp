@@ -28,6 +28,19 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   return o;
 }
 
+const std::vector<Component*>& World::componentsOfClass(const ClassInfo& info) const {
+  ClassList& l = classLists_[&info];
+  if (l.version != structureVersion_) {
+    l.components.clear();
+    for (const auto& o : objects_)
+      if (!o->destroyed())
+        for (const auto& c : o->components())
+          if (&c->classInfo() == &info) l.components.push_back(c.get());
+    l.version = structureVersion_;
+  }
+  return l.components;
+}
+
 void World::componentAttached(Component& c) {
   const std::uint8_t hooks = c.classInfo().hooks;
   if (hooks & kHookUpdate) updateList_.push_back(&c);
@@ -72,6 +85,7 @@ void World::wake(GameObject& o) {
 }
 
 void World::liveStateChanged(GameObject& o) {
+  ++activeVersion_;
   if (!o.inScene_) return;
   if (o.activeInHierarchy()) {
     wake(o);
@@ -79,6 +93,8 @@ void World::liveStateChanged(GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) updateLive(*o.components_[i]);
   }
 }
+
+void World::transformMoved(GameObject& o) { triggers_->moved(o); }
 
 void World::componentEnabledChanged(Component& c) {
   GameObject& o = c.gameObject();
@@ -286,22 +302,28 @@ void World::loadSceneNow(const std::string& name) {
 }
 
 void World::checkScene(const std::string& name) {
+  for (GameObject* root : buildSceneAside(name)) destroy(*root);
+  flushDestroyed();
+}
+
+std::vector<GameObject*> World::buildSceneAside(const std::string& name) {
   if (!sceneSource_) throw std::runtime_error("no scene source to check \"" + name + "\" with");
   const std::size_t first = objects_.size();
   building_ = true;
-  auto discard = [&] {
+  try {
+    sceneSource_(*this, name);
+  } catch (...) {
     building_ = false;
     for (std::size_t i = first; i < objects_.size(); ++i)
       if (!objects_[i]->parent_) destroy(*objects_[i]);
     flushDestroyed();
-  };
-  try {
-    sceneSource_(*this, name);
-  } catch (...) {
-    discard();
     throw;
   }
-  discard();
+  building_ = false;
+  std::vector<GameObject*> roots;
+  for (std::size_t i = first; i < objects_.size(); ++i)
+    if (!objects_[i]->parent_) roots.push_back(objects_[i].get());
+  return roots;
 }
 
 namespace {
@@ -342,6 +364,38 @@ class CopyRemapper final : public FieldVisitor {
 };
 
 }  // namespace
+
+bool World::copyScene(const std::vector<GameObject*>& roots) {
+  if (!building_) throw std::logic_error("a scene is copied only while it is being loaded");
+  auto copyable = [](auto& self, const GameObject& o) -> bool {
+    for (const auto& c : o.components())
+      if (!c->classInfo().copy) return false;
+    for (const GameObject* child : o.children())
+      if (!self(self, *child)) return false;
+    return true;
+  };
+  for (const GameObject* root : roots)
+    if (!copyable(copyable, *root)) return false;
+  std::unordered_map<const GameObject*, GameObject*> map;
+  std::vector<GameObject*> created;
+  auto copyTree = [&](auto& self, const GameObject& from, GameObject* toParent) -> void {
+    GameObject& to = createObject(from.name(), toParent);
+    to.setTag(from.tag());
+    to.setLayer(from.layer());
+    to.setActive(from.activeSelf());
+    to.transform().copyLocal(from.transform());
+    if (from.keepAcrossLoads_) keepAcrossLoads(to);
+    map[&from] = &to;
+    created.push_back(&to);
+    for (const auto& c : from.components()) to.attach(c->classInfo().copy(*c));
+    for (const GameObject* child : from.children()) self(self, *child, &to);
+  };
+  for (const GameObject* root : roots) copyTree(copyTree, *root, nullptr);
+  CopyRemapper remapper(map);
+  for (GameObject* o : created)
+    for (auto& c : o->components()) c->fields(remapper);
+  return true;
+}
 
 GameObject& World::instantiate(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
   std::unordered_map<const GameObject*, GameObject*> map;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/platform/GameObject.h"
@@ -67,6 +68,14 @@ class World {
   const std::string& sceneName() const { return sceneName_; }
   // Builds the scene aside, runs none of its steps, and throws on the first fault.
   void checkScene(const std::string& name);
+  // The same, keeping what was built: the roots of the scene, none of it woken. A world that
+  // keeps a checked scene holds nothing else, so that its paths meant what they mean in a load.
+  std::vector<GameObject*> buildSceneAside(const std::string& name);
+  // While a scene is being loaded (from its scene source): copies of `roots`, objects of a
+  // world that built a scene aside, and of everything under them, made in the order they were
+  // built, their references among them pointing at the copies: the scene as building it from
+  // its files makes it. False, and nothing made, when a component there cannot be copied.
+  bool copyScene(const std::vector<GameObject*>& roots);
   // Loads asked for by the game are refused with an error line when this says no.
   void setSceneExists(std::function<bool(const std::string&)> exists) { sceneExists_ = std::move(exists); }
 
@@ -78,10 +87,18 @@ class World {
   // from them (a collider's rigid body) is looked up again only after one.
   std::uint64_t structureVersion() const { return structureVersion_; }
   void structureChanged() { ++structureVersion_; }
+  // Counts changes of any object's active-in-hierarchy state, so an answer derived from
+  // them can be kept until one.
+  std::uint64_t activeVersion() const { return activeVersion_; }
+  // The components of exactly this class on the objects not destroyed, in the objects' order,
+  // found again only after the structure changed and shared by all who ask (the HUD's
+  // canvases each ask for the panels every frame, and at start after every change).
+  const std::vector<Component*>& componentsOfClass(const ClassInfo& info) const;
 
   // Used by objects and components to keep the engine's lists in step.
   void componentAttached(Component& c);
   void liveStateChanged(GameObject& object);
+  void transformMoved(GameObject& object);  // a watched transform (or a parent) changed
   void componentEnabledChanged(Component& c);
 
  private:
@@ -112,6 +129,12 @@ class World {
   bool inFrame_ = false;
   double fixedAccumulator_ = 0;
   std::uint64_t structureVersion_ = 0;
+  std::uint64_t activeVersion_ = 0;
+  struct ClassList {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<const ClassInfo*, ClassList> classLists_;
 };
 
 }  // namespace vg

@@ -4,7 +4,7 @@
 # What building, testing and playing need.
 VIAGORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsqlite3-dev libyaml-cpp-dev libcli11-dev
+  libsqlite3-dev libyaml-dev libcli11-dev
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   libglm-dev libepoxy-dev libopenal-dev
   libgtest-dev libbenchmark-dev

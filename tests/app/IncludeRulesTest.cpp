@@ -55,7 +55,7 @@ TEST(IncludeRules, NoSourceOfTheGameOrEngineIncludesAThirdPartyLibraryButTheTwoD
   // Each door opens on its own library only.
   const std::vector<std::pair<fs::path, std::regex>> doors{
       {kRoot / "game/platform/store/SqliteBackend.cpp", std::regex(R"(#include\s+[<"]sqlite3\.h[>"])")},
-      {kRoot / "game/platform/scene/SceneLoader.cpp", std::regex(R"(#include\s+[<"]yaml-cpp/yaml\.h[>"])")},
+      {kRoot / "game/platform/scene/YamlTree.cpp", std::regex(R"(#include\s+[<"]yaml\.h[>"])")},
       {kRoot / "game/platform/gallery/ImageFile.cpp", std::regex(R"(#include\s+[<"]stb_image(_resize)?\.h[>"])")},
   };
   std::vector<fs::path> doorFiles;

@@ -1,7 +1,7 @@
 #include "game/platform/scene/SceneLoader.h"
 
-#include <yaml-cpp/yaml.h>
-
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <deque>
 #include <map>
@@ -9,68 +9,67 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <sstream>
+#include <thread>
 
 #include "game/platform/Event.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Reflection.h"
 #include "game/platform/StopRequest.h"
 #include "game/platform/TextFile.h"
+#include "game/platform/scene/YamlScalars.h"
+#include "game/platform/scene/YamlTree.h"
 
 namespace vg {
 
 struct SceneFiles::Parsed {
-  YAML::Node root;
+  std::shared_ptr<const YamlTree> tree;
 };
 
 namespace {
 
 struct Scope;
 
-// A node of a scene file as the builder reads it: the YAML node, the line it stands on, and
-// the scope it was read in (its file, and for a template the use that expanded it). Made in
-// a template's scope, a value "${name}" is the parameter's own node and "R$ ${price}" the
-// text with the parameter's text put in.
+// A node of a scene file as the builder reads it: the node of its parsed file, the line it
+// stands on, and the scope it was read in (its file, and for a template the use that
+// expanded it). Made in a template's scope, a value "${name}" is the parameter's own node
+// and "R$ ${price}" the text with the parameter's text put in (kept by the node itself: the
+// parsed file is shared by every use).
 class Node {
  public:
   Node() = default;
-  Node(const YAML::Node& n, const Scope* scope);
-  Node(const Node&) = default;
-  // YAML::Node's own assignment writes through into the tree it points at (a template's
-  // cached tree would keep the first use's values); a node here only ever points elsewhere.
-  Node& operator=(const Node& o) {
-    n_.reset(o.n_);
-    scope_ = o.scope_;
-    line_ = o.line_;
-    return *this;
-  }
+  Node(const YamlTree& tree, YamlTree::Index n, const Scope* scope);
 
-  bool isMap() const { return n_.IsMap(); }
-  bool isSequence() const { return n_.IsSequence(); }
-  bool isScalar() const { return n_.IsScalar(); }
-  bool isNull() const { return n_.IsNull(); }
-  const std::string& text() const { return n_.Scalar(); }
-  std::size_t size() const { return n_.size(); }
-  Node operator[](std::size_t i) const { return Node(n_[i], scope_); }
+  YamlTree::Kind kind() const { return made_ ? YamlTree::Kind::Scalar : tree_->kind(n_); }
+  bool isMap() const { return kind() == YamlTree::Kind::Map; }
+  bool isSequence() const { return kind() == YamlTree::Kind::Sequence; }
+  bool isScalar() const { return kind() == YamlTree::Kind::Scalar; }
+  bool isNull() const { return kind() == YamlTree::Kind::Null; }
+  const std::string& text() const { return made_ ? *made_ : tree_->text(n_); }
+  std::size_t size() const { return made_ ? 0 : tree_->size(n_); }
+  Node operator[](std::size_t i) const { return Node(*tree_, tree_->item(n_, i), scope_); }
   template <class F>
   void eachItem(F f) const {
-    for (const auto& e : n_) f(Node(e, scope_));
+    for (std::size_t i = 0; i < size(); ++i) f((*this)[i]);
   }
-  template <class T>
-  bool as(T& out) const {
-    try {
-      out = n_.as<T>();
-      return true;
-    } catch (const YAML::BadConversion&) {
-      return false;
-    }
+  bool as(bool& out) const { return isScalar() && yamlBool(text(), out); }
+  bool as(int& out) const { return isScalar() && yamlInt(text(), out); }
+  bool as(float& out) const { return isScalar() && yamlFloat(text(), out); }
+  bool as(std::string& out) const {
+    if (!isScalar()) return false;
+    out = text();
+    return true;
   }
-  const YAML::Node& yaml() const { return n_; }
+  const YamlTree& tree() const { return *tree_; }
+  YamlTree::Index index() const { return n_; }
   int line() const { return line_; }
   const Scope* scope() const { return scope_; }
 
  private:
-  YAML::Node n_;
+  const YamlTree* tree_ = nullptr;
+  YamlTree::Index n_ = 0;
+  std::shared_ptr<const std::string> made_;  // a text made from a template's parameters
   const Scope* scope_ = nullptr;
   int line_ = 0;
 };
@@ -109,8 +108,6 @@ Place placeOf(const Node& n) { return Place{n.scope(), n.line()}; }
   throw SceneError(m.str());
 }
 
-int lineOf(const YAML::Node& n) { return n.Mark().line + 1; }
-
 // Calls `f` with each "${name}" in `text`; "$${" is a plain "${".
 template <class F>
 void eachParameter(const std::string& text, F f) {
@@ -126,9 +123,11 @@ void eachParameter(const std::string& text, F f) {
   }
 }
 
-Node::Node(const YAML::Node& n, const Scope* scope) : n_(n), scope_(scope), line_(lineOf(n)) {
-  if (!scope || !scope->templated || !n.IsScalar() || n.Scalar().find('$') == std::string::npos) return;
-  const std::string& text = n.Scalar();
+Node::Node(const YamlTree& tree, YamlTree::Index n, const Scope* scope)
+    : tree_(&tree), n_(n), scope_(scope), line_(tree.line(n)) {
+  if (!scope || !scope->templated || tree.kind(n) != YamlTree::Kind::Scalar) return;
+  const std::string& text = tree.text(n);
+  if (text.find('$') == std::string::npos) return;
   Place at{scope, line_};
   auto value = [&](const std::string& name) -> const Node& {
     const auto it = scope->parameters.find(name);
@@ -154,7 +153,7 @@ Node::Node(const YAML::Node& n, const Scope* scope) : n_(n), scope_(scope), line
     from = end;
   });
   out += literal(text.substr(from));
-  n_.reset(YAML::Node(out));
+  made_ = std::make_shared<const std::string>(std::move(out));
 }
 
 // A key of a map, its value, and the line of the key (a block value starts below it).
@@ -167,14 +166,21 @@ struct Entry {
 // Keys of a map in order, refusing duplicates (YAML accepts them silently).
 std::vector<Entry> entries(const Node& map, Place at) {
   std::vector<Entry> out;
-  std::set<std::string> seen;
-  const YAML::Node& y = map.yaml();
-  for (auto it = y.begin(); it != y.end(); ++it) {
-    at.line = lineOf(it->first);
-    if (!it->first.IsScalar()) fail(at, "a key must be a plain word");
-    std::string key = it->first.as<std::string>();
-    if (!seen.insert(key).second) fail(at, "\"" + key + "\" is given twice");
-    out.push_back({std::move(key), Node(it->second, map.scope()), at.line});
+  if (!map.isMap()) return out;
+  const YamlTree& tree = map.tree();
+  const std::size_t count = tree.size(map.index());
+  out.reserve(count);
+  // Most maps have a handful of keys, looked through; a long one gets a set.
+  std::unordered_set<std::string_view> seen;
+  for (std::size_t i = 0; i < count; ++i) {
+    const YamlTree::Index k = tree.key(map.index(), i);
+    at.line = tree.line(k);
+    if (tree.kind(k) != YamlTree::Kind::Scalar) fail(at, "a key must be a plain word");
+    const std::string& key = tree.text(k);
+    const bool repeated = count > 16 ? !seen.insert(key).second
+                                     : std::any_of(out.begin(), out.end(), [&](const Entry& e) { return e.key == key; });
+    if (repeated) fail(at, "\"" + key + "\" is given twice");
+    out.push_back({key, Node(tree, tree.value(map.index(), i), map.scope()), at.line});
   }
   return out;
 }
@@ -288,7 +294,7 @@ class FieldReader final : public FieldVisitor {
 
   void finish() {
     for (const Entry& e : values_) {
-      if (used_.count(e.key)) continue;
+      if (used_[&e - values_.data()]) continue;
       Place p = here(e.key.c_str(), e.value);
       p.line = e.keyLine;
       p.scope = at_.scope;
@@ -300,7 +306,7 @@ class FieldReader final : public FieldVisitor {
   const Node* take(const char* name) {
     for (Entry& e : values_) {
       if (e.key == name) {
-        used_.insert(e.key);
+        used_[&e - values_.data()] = true;
         if (e.value.isMap()) e.value = includedValue(e.value, here(name, e.value));
         return &e.value;
       }
@@ -338,7 +344,7 @@ class FieldReader final : public FieldVisitor {
   Builder& builder_;
   GameObject& holder_;
   std::vector<Entry> values_;
-  std::set<std::string> used_;
+  std::vector<bool> used_ = std::vector<bool>(values_.size());  // taken by a field
   Place at_;
   std::string prefix_;  // "points[3]." inside a record
 };
@@ -347,18 +353,23 @@ class FieldReader final : public FieldVisitor {
 // the parameters its values name.
 struct ParsedFile {
   std::string file;
-  YAML::Node root;
+  std::shared_ptr<const YamlTree> tree;
   bool scanned = false;  // parameters are looked for once the file is used as a template
   std::set<std::string> parameters;
 };
 
-void collectParameters(const YAML::Node& n, std::set<std::string>& out) {
-  if (n.IsScalar()) {
-    eachParameter(n.Scalar(), [&](std::size_t, std::size_t, const std::string& name) { out.insert(name); });
-  } else if (n.IsSequence()) {
-    for (const auto& e : n) collectParameters(e, out);
-  } else if (n.IsMap()) {
-    for (auto it = n.begin(); it != n.end(); ++it) collectParameters(it->second, out);
+void collectParameters(const YamlTree& t, YamlTree::Index n, std::set<std::string>& out) {
+  switch (t.kind(n)) {
+    case YamlTree::Kind::Scalar:
+      eachParameter(t.text(n), [&](std::size_t, std::size_t, const std::string& name) { out.insert(name); });
+      break;
+    case YamlTree::Kind::Sequence:
+      for (std::size_t i = 0; i < t.size(n); ++i) collectParameters(t, t.item(n, i), out);
+      break;
+    case YamlTree::Kind::Map:
+      for (std::size_t i = 0; i < t.size(n); ++i) collectParameters(t, t.value(n, i), out);
+      break;
+    case YamlTree::Kind::Null: break;
   }
 }
 
@@ -368,13 +379,13 @@ std::string joined(const std::set<std::string>& names) {
   return out.empty() ? "none" : out;
 }
 
-YAML::Node parse(std::string_view text, const std::string& fileName) {
+std::shared_ptr<const YamlTree> parse(std::string_view text, const std::string& fileName) {
   try {
-    return YAML::Load(std::string(text));
-  } catch (const YAML::ParserException& e) {
+    return std::make_shared<const YamlTree>(YamlTree::parse(text));
+  } catch (const YamlTree::SyntaxError& e) {
     Scope s;
     s.file = fileName;
-    fail(Place{&s, e.mark.line + 1}, e.msg);
+    fail(Place{&s, e.line()}, e.what());
   }
 }
 
@@ -384,12 +395,13 @@ class Builder {
       : world_(world), reads_(options.reads), shared_(options.files), maxObjects_(options.maxObjects) {}
 
   void build(std::string_view text, const std::string& fileName) { build(parse(text, fileName), fileName); }
-  void build(const YAML::Node& root, const std::string& fileName) {
+  void build(std::shared_ptr<const YamlTree> tree, const std::string& fileName) {
     baseDir_ = std::filesystem::path(fileName).parent_path();
     Scope& scope = scopes_.emplace_back();
     scope.file = fileName;
     record(fileName, {});
-    buildList(Node(root, &scope), nullptr);
+    root_ = std::move(tree);
+    buildList(Node(*root_, root_->root(), &scope), nullptr);
     resolve();
   }
 
@@ -409,9 +421,9 @@ class Builder {
     Scope& scope = scopes_.emplace_back();
     scope.file = f.file;
     Place top{&scope, 1, field.object, field.component, field.field};
-    if (!f.root.IsMap()) fail(top, "a value file is a map with the key \"value\"");
+    if (f.tree->kind(f.tree->root()) != YamlTree::Kind::Map) fail(top, "a value file is a map with the key \"value\"");
     std::optional<Node> value;
-    for (auto& [k, v, keyLine] : entries(Node(f.root, &scope), top)) {
+    for (auto& [k, v, keyLine] : entries(Node(*f.tree, f.tree->root(), &scope), top)) {
       if (k == "value") value = v;
       else {
         top.line = keyLine;
@@ -548,7 +560,7 @@ class Builder {
     if (shared_) {
       const SceneFiles::Parsed* parsed = shared_->find(path, &why);
       if (!parsed) cannot(why);
-      return files_.emplace(rel, ParsedFile{path.string(), parsed->root}).first->second;
+      return files_.emplace(rel, ParsedFile{path.string(), parsed->tree}).first->second;
     }
     std::string text;
     if (why = readTextFile(path, text); !why.empty()) cannot(why);
@@ -577,7 +589,7 @@ class Builder {
     enter(rel, at);
     Scope& scope = scopes_.emplace_back();
     scope.file = f.file;
-    buildList(Node(f.root, &scope), parent);
+    buildList(Node(*f.tree, f.tree->root(), &scope), parent);
     using_.pop_back();
   }
 
@@ -600,7 +612,7 @@ class Builder {
     const std::string rel = scalar<std::string>(*path, at, "the path of a template");
     ParsedFile& t = file(rel, at, "template");
     if (!t.scanned) {
-      collectParameters(t.root, t.parameters);
+      collectParameters(*t.tree, t.tree->root(), t.parameters);
       t.scanned = true;
     }
     record(t.file, {});
@@ -611,10 +623,10 @@ class Builder {
     scope.templated = true;
     // The template's defaults, then the use's values over them.
     Place top{&scope, 1};
-    if (t.root.IsMap() && t.root["defaults"]) {
+    if (const YamlTree::Index d = t.tree->find(t.tree->root(), "defaults"); d != YamlTree::kNone) {
       Scope& plain = scopes_.emplace_back(scope);
       plain.templated = false;
-      const Node defaults(t.root["defaults"], &plain);
+      const Node defaults(*t.tree, d, &plain);
       if (!defaults.isMap()) fail(placeOf(defaults), "\"defaults\" must be a map of parameter values");
       for (auto& [k, v, keyLine] : entries(defaults, placeOf(defaults))) {
         if (!t.parameters.count(k))
@@ -639,7 +651,7 @@ class Builder {
     for (const std::string& p : t.parameters)
       if (!scope.parameters.count(p)) fail(at, rel + " needs the parameter \"" + p + "\"");
     enter(rel, at);
-    buildList(Node(t.root, &scope), parent, children ? &*children : nullptr);
+    buildList(Node(*t.tree, t.tree->root(), &scope), parent, children ? &*children : nullptr);
     using_.pop_back();
   }
 
@@ -720,6 +732,7 @@ class Builder {
   std::size_t maxObjects_;
   std::size_t objectCount_ = 0;
   std::filesystem::path baseDir_;
+  std::shared_ptr<const YamlTree> root_;  // the scene's own parsed text
   std::deque<Scope> scopes_;  // every node keeps a pointer to its scope until the build ends
   std::map<std::string, ParsedFile> files_;
   std::vector<std::string> using_;
@@ -854,16 +867,59 @@ void FieldReader::field(const char* name, Event& v) {
 SceneFiles::SceneFiles() = default;
 SceneFiles::~SceneFiles() = default;
 
+SceneFiles::Entry SceneFiles::load(const std::filesystem::path& file) {
+  Entry e;
+  std::string text;
+  if (e.why = readTextFile(file, text); !e.why.empty()) return e;
+  try {
+    e.parsed = std::make_unique<Parsed>(Parsed{parse(text, file.string())});
+  } catch (const SceneError& error) {
+    e.error = error.what();
+  }
+  return e;
+}
+
 const SceneFiles::Parsed* SceneFiles::find(const std::filesystem::path& file, std::string* why) {
   const std::string key = file.lexically_normal().string();
-  if (auto it = files_.find(key); it != files_.end()) return it->second.get();
-  std::string text;
-  if (std::string refused = readTextFile(file, text); !refused.empty()) {
-    if (why) *why = std::move(refused);
+  auto it = files_.find(key);
+  if (it == files_.end()) {
+    Entry e = load(file);
+    // A file that cannot be read is tried again when asked again; one that was read is kept.
+    if (!e.why.empty()) {
+      if (why) *why = std::move(e.why);
+      return nullptr;
+    }
+    it = files_.emplace(key, std::move(e)).first;
+  }
+  const Entry& e = it->second;
+  if (!e.error.empty()) throw SceneError(e.error);
+  if (!e.parsed) {
+    if (why) *why = e.why;
     return nullptr;
   }
-  auto parsed = std::make_unique<Parsed>(Parsed{parse(text, file.string())});
-  return files_.emplace(key, std::move(parsed)).first->second.get();
+  return e.parsed.get();
+}
+
+void SceneFiles::parseAhead(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> todo;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::end(it);
+       it.increment(ec))
+    if (it->path().extension() == ".yaml" && !files_.count(it->path().lexically_normal().string()))
+      todo.push_back(it->path());
+  std::vector<Entry> done(todo.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size();) done[i] = load(todo[i]);
+  };
+  const std::size_t threads = std::min<std::size_t>({8, std::max(1u, std::thread::hardware_concurrency()), todo.size()});
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  // One that could not be read now is read again when a load asks for it.
+  for (std::size_t i = 0; i < todo.size(); ++i)
+    if (done[i].why.empty()) files_.emplace(todo[i].lexically_normal().string(), std::move(done[i]));
 }
 
 void buildScene(World& world, std::string_view text, const std::string& fileName, const SceneBuildOptions& options) {
@@ -883,7 +939,7 @@ void buildSceneFile(World& world, const std::filesystem::path& file, const Scene
   if (options.files) {
     const SceneFiles::Parsed* parsed = options.files->find(file, &why);
     if (!parsed) cannot(why);
-    Builder(world, options).build(parsed->root, file.string());
+    Builder(world, options).build(parsed->tree, file.string());
     return;
   }
   std::string text;

@@ -42,9 +42,21 @@ class SceneFiles {
   const Parsed* find(const std::filesystem::path& file, std::string* why = nullptr);
   // How many files were read and parsed so far.
   std::size_t parses() const { return files_.size(); }
+  // Reads and parses every .yaml file under `dir` at once, on several threads, for the loads
+  // to find ready; a file that cannot be read or is not YAML says so when a load asks for it,
+  // as it would have unparsed. Files already there are left as they are.
+  void parseAhead(const std::filesystem::path& dir);
 
  private:
-  std::map<std::string, std::unique_ptr<Parsed>> files_;
+  // A file's parse, or why it could not be had (then `why` for a file that cannot be read,
+  // `error` for text that is not YAML).
+  struct Entry {
+    std::unique_ptr<Parsed> parsed;
+    std::string why;
+    std::string error;
+  };
+  static Entry load(const std::filesystem::path& file);
+  std::map<std::string, Entry> files_;
 };
 
 // No scene grows past this many objects once its parts and templates are put in: parts that

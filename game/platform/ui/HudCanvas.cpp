@@ -9,20 +9,25 @@ namespace vg {
 
 bool HudCanvas::steppedAside() const {
   const World& w = world();
+  if (panelsVersion_ == w.structureVersion() && answerActiveVersion_ == w.activeVersion()) return answer_;
   if (panelsVersion_ != w.structureVersion()) {
     panels_.clear();
-    for (const auto& o : w.objects())
-      if (!o->destroyed())
-        if (ScreenPanel* panel = o->getComponent<ScreenPanel>()) panels_.emplace_back(panel);
+    for (Component* c : w.componentsOfClass(ClassInfo::of<ScreenPanel>())) panels_.emplace_back(static_cast<ScreenPanel*>(c));
     panelsVersion_ = w.structureVersion();
   }
+  answer_ = false;
   for (const Ref<ScreenPanel>& panel : panels_)
-    if (panel && panel->gameObject().activeInHierarchy()) return true;
-  return false;
+    if (panel && panel->gameObject().activeInHierarchy()) answer_ = true;
+  answerActiveVersion_ = w.activeVersion();
+  return answer_;
 }
 
 void HudCanvas::follow() {
-  if (Canvas* canvas = gameObject().getComponent<Canvas>()) {
+  if (canvasVersion_ != world().structureVersion()) {
+    canvas_ = gameObject().getComponent<Canvas>();
+    canvasVersion_ = world().structureVersion();
+  }
+  if (Canvas* canvas = canvas_) {
     const bool shown = !steppedAside();
     if (canvas->enabled() != shown) canvas->setEnabled(shown);
   }

@@ -13,6 +13,9 @@ namespace vg {
 class HudCanvas : public Component {
   VG_COMPONENT(HudCanvas)
  public:
+  HudCanvas() = default;
+  // A copy finds its own panels and Canvas: what this one kept belongs to its own world.
+  HudCanvas(const HudCanvas& other) : Component(other) {}
   void onEnable() override { follow(); }
   void update() override { follow(); }
   void lateUpdate() override { follow(); }
@@ -26,6 +29,12 @@ class HudCanvas : public Component {
   // the frame together.
   mutable std::vector<Ref<class ScreenPanel>> panels_;
   mutable std::uint64_t panelsVersion_ = ~std::uint64_t{0};
+  // The answer, kept until the structure or an object's active state changes.
+  mutable bool answer_ = false;
+  mutable std::uint64_t answerActiveVersion_ = ~std::uint64_t{0};
+  // Its own Canvas, looked up again on the same changes.
+  class Canvas* canvas_ = nullptr;
+  std::uint64_t canvasVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace vg
