@@ -2,12 +2,14 @@
 // Getting into and out of a job vehicle. The vehicle's own door trigger offers its own enter
 // button to the player on foot; getting in hands the vehicle the player's keys, the driving
 // camera, the on-screen driving controls and the traffic's attention, and hides the
-// character. Getting out (the job's quit) gives the keys back to nobody and puts the
-// character beside the vehicle. A job vehicle at its base does not read the keys.
+// character, as getting into the own car does (vg::Boarding). Getting out (the job's quit)
+// gives the keys back to nobody and puts the character beside the vehicle. A job vehicle at
+// its base does not read the keys.
 #include "game/places/ActivateButtonCharacter.h"
 #include "game/platform/Component.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
+#include "game/platform/vehicle/Boarding.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
 
@@ -18,8 +20,7 @@ class VeiculoDeEmprego : public vg::Component {
  public:
   vg::Ref<vg::VehicleController> Controlador;  // on the moving root
   vg::ObjectRef Personagem;                    // the player on foot
-  vg::Ref<vg::VehicleCamera> Cameras;
-  vg::ObjectRef CameraVeiculo;  // the driving camera's object
+  vg::ObjectRef CameraVeiculo;  // the driving camera (its VehicleCamera follows the driven vehicle)
   vg::ObjectRef CanvasVeiculo;  // the on-screen driving controls
   vg::Ref<vg::TrafficComponent> Traffic;
   vg::Ref<ActivateButtonCharacter> Porta;  // the door trigger that offers the button
@@ -32,8 +33,12 @@ class VeiculoDeEmprego : public vg::Component {
   void start() override;
 
   void EntrarVeiculo();
+  // Out of the vehicle, beside it, parked with its engine ready and its inputs let go.
   void leave();
   bool driven() const { return Controlador->usePlayerInput; }
+
+ private:
+  vg::Boarding boarding() const;
 };
 
 }  // namespace game
