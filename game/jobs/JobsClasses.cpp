@@ -1,5 +1,6 @@
 #include "game/jobs/JobsClasses.h"
 
+#include "game/jobs/FoxAutoEscola.h"
 #include "game/jobs/SistemaDeAmbulancia.h"
 #include "game/jobs/SistemaDeCaminhao.h"
 #include "game/jobs/SistemaDeOnibus.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void registerJobsClasses(vg::ClassRegistry& registry) {
-  registry.add<VeiculoDeEmprego, SistemaDeOnibus, SistemaDeViatura, SistemaDeCaminhao, SistemaDeAmbulancia>();
+  registry.add<VeiculoDeEmprego, SistemaDeOnibus, SistemaDeViatura, SistemaDeCaminhao, SistemaDeAmbulancia, FoxAutoEscola>();
 }
 
 }  // namespace game

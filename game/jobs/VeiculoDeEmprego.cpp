@@ -8,6 +8,7 @@ namespace game {
 
 void VeiculoDeEmprego::fields(vg::FieldVisitor& v) {
   VG_FIELDS(v, Controlador, Personagem, CameraVeiculo, CanvasVeiculo, Traffic, Porta, Entrar, Saida);
+  v.field("Sair", Sair, vg::Optional);
 }
 
 void VeiculoDeEmprego::operations(vg::Operations<VeiculoDeEmprego>& ops) {
@@ -36,6 +37,7 @@ void VeiculoDeEmprego::EntrarVeiculo() {
   // The character leaves the door's trigger without a word once hidden: the offer goes now.
   Porta->ToDentro = false;
   Porta->Botao->setActive(false);
+  if (Sair) Sair->gameObject().setActive(false);
 }
 
 void VeiculoDeEmprego::leave() {

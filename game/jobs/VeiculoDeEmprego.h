@@ -26,6 +26,9 @@ class VeiculoDeEmprego : public vg::Component {
   vg::Ref<ActivateButtonCharacter> Porta;  // the door trigger that offers the button
   vg::Ref<vg::Button> Entrar;
   vg::ObjectRef Saida;  // where the player stands on getting out
+  // The own car's get-out button on the driving controls: it goes while a job vehicle is
+  // driven (the own car, parked away, no longer shows it), as a job ends at its end point.
+  vg::Ref<vg::Button> Sair;
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<VeiculoDeEmprego>& ops);
