@@ -143,6 +143,15 @@ TEST_F(DrivingLessonTest, ASecondLessonFindsTheSchoolsCarAndTheEndArmedAgain) {
   EXPECT_FALSE(active(kFox));
 }
 
+TEST_F(DrivingLessonTest, TheEndSwitchesTheTrafficOnEvenIfItWasOffBeforeTheLesson) {
+  city();
+  traffic().setEnabled(false);
+  startLesson();
+  EXPECT_EQ(traffic().clearCount, 0);  // a manager already off is left as it is
+  lesson().EncerraAutoEscola();
+  EXPECT_TRUE(traffic().enabled());
+}
+
 TEST_F(DrivingLessonTest, TheDriverButtonHidesTheSeatedFigureAndShowsItAgain) {
   city();
   startLesson();
