@@ -1,6 +1,7 @@
 #include "game/jobs/VeiculoDeEmprego.h"
 
 #include "game/platform/GameObject.h"
+#include "game/platform/Services.h"
 #include "game/platform/World.h"
 #include "game/platform/ui/BindClick.h"
 
@@ -9,6 +10,7 @@ namespace game {
 void VeiculoDeEmprego::fields(vg::FieldVisitor& v) {
   VG_FIELDS(v, Controlador, Personagem, CameraVeiculo, CanvasVeiculo, Traffic, Porta, Entrar, Saida);
   v.field("Sair", Sair, vg::Optional);
+  v.field("Velocidade", Velocidade, vg::Optional);
 }
 
 void VeiculoDeEmprego::operations(vg::Operations<VeiculoDeEmprego>& ops) {
@@ -25,6 +27,11 @@ void VeiculoDeEmprego::awake() {
 }
 
 void VeiculoDeEmprego::start() { vg::bindClick(Entrar, *this, &VeiculoDeEmprego::EntrarVeiculo); }
+
+void VeiculoDeEmprego::update() {
+  // The read-out shows the own car's speed while it is driven, and this vehicle's meanwhile.
+  if (Velocidade && driven()) Velocidade->text = culture().wholeText(Controlador->speed());
+}
 
 vg::Boarding VeiculoDeEmprego::boarding() const {
   return {*Controlador, *Personagem, *CameraVeiculo, *CanvasVeiculo, *Traffic};

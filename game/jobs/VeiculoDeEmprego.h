@@ -29,11 +29,13 @@ class VeiculoDeEmprego : public vg::Component {
   // The own car's get-out button on the driving controls: it goes while a job vehicle is
   // driven (the own car, parked away, no longer shows it), as a job ends at its end point.
   vg::Ref<vg::Button> Sair;
+  vg::Ref<vg::Text> Velocidade;  // the driving controls' speed read-out, this vehicle's while driven
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<VeiculoDeEmprego>& ops);
   void awake() override;
   void start() override;
+  void update() override;
 
   void EntrarVeiculo();
   // Out of the vehicle, beside it, parked with its engine ready and its inputs let go.
