@@ -21,7 +21,7 @@ void FoxAutoEscola::fields(vg::FieldVisitor& v) {
             IconePostoCombustivel, IconeLojaRoupa, AtivaClima, AtivaCombustivel, AtivaFome, AtivaDinheiro, AtivaGPS,
             AtivaPause, AtivaMinimapa, AtivaOcultaHud, AtivaEntrarSair, AtivaVidros, BotaoEntrarFox,
             BotaoEntrarSaveiro, EncerrouAutoEscola, TriggerEncerra, CanvasEncerra, AbrePortaMalas, FechaPortaMalas,
-            Music, Cam, StartStop, Embarque);
+            Music, Cam, StartStop, Embarque, Fechados);
 }
 
 void FoxAutoEscola::operations(vg::Operations<FoxAutoEscola>& ops) {
@@ -38,6 +38,11 @@ void FoxAutoEscola::onEnable() {
   trailerWasOut_ = CarretinhaVehPai->activeSelf();
   show(PaiAutoEscola, true);
   TriggerEncerra->setEnabled(true);
+  closedWereOn_.clear();
+  for (auto& prompt : Fechados) {
+    closedWereOn_.push_back(prompt && prompt->enabled());
+    if (prompt) prompt->setEnabled(false);
+  }
 }
 
 void FoxAutoEscola::start() { vg::bindClick(EncerrouAutoEscola, *this, &FoxAutoEscola::EncerraAutoEscola); }
@@ -94,7 +99,10 @@ void FoxAutoEscola::EncerraAutoEscola() {
   for (const vg::ObjectRef* o : {&AtivaClima, &AtivaGPS, &AtivaCombustivel, &AtivaFome, &AtivaDinheiro, &AtivaPause,
                                  &AtivaMinimapa, &AtivaOcultaHud, &AtivaEntrarSair, &AtivaVidros})
     show(*o, true);
-  // The school itself can be entered again: its icon and its prompt come back.
+  // The job posts and the suppliers as they were; the school itself can be entered again:
+  // its icon and its prompt come back.
+  for (std::size_t i = 0; i < Fechados.size() && i < closedWereOn_.size(); ++i)
+    if (Fechados[i]) Fechados[i]->setEnabled(closedWereOn_[i]);
   show(IconeAutoEscola, true);
   TrigAutoEscola->setEnabled(true);
 }

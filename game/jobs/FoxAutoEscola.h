@@ -5,6 +5,8 @@
 // hands the city back: the own car, the player on foot beside it, the school's car back in
 // the yard, the trailer (when it was out before the lesson), traffic and traffic lights on,
 // the HUD and the map icons shown. A lesson pays nothing and saves nothing.
+#include <vector>
+
 #include "game/deliveries/AtivaAvisoCarretinha.h"
 #include "game/jobs/VeiculoDeEmprego.h"
 #include "game/places/OffCanvas.h"
@@ -44,6 +46,10 @@ class FoxAutoEscola : public vg::Component {
   vg::Ref<vg::RectTransform> Cam, StartStop;
   // Getting in and out of the school's car, as of every job vehicle.
   vg::Ref<VeiculoDeEmprego> Embarque;
+  // The prompts a lesson keeps closed, the job posts' and the delivery suppliers': a job or a
+  // delivery taken up mid-lesson would tangle with the lesson's end. Each comes back at the
+  // end as it was when the lesson began (a job signed up for before stays in charge of them).
+  vg::RefArray<ProximityPrompt> Fechados;
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<FoxAutoEscola>& ops);
@@ -62,6 +68,7 @@ class FoxAutoEscola : public vg::Component {
  private:
   vg::Quat foxRotation_{};     // the school's car's heading in the yard
   bool trailerWasOut_ = false;  // the trailer stood in the city when the lesson began
+  std::vector<bool> closedWereOn_;  // Fechados' states when the lesson began
 };
 
 }  // namespace game

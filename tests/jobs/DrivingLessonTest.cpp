@@ -143,6 +143,21 @@ TEST_F(DrivingLessonTest, ASecondLessonFindsTheSchoolsCarAndTheEndArmedAgain) {
   EXPECT_FALSE(active(kFox));
 }
 
+TEST_F(DrivingLessonTest, TheJobPostsAndSuppliersStayClosedThroughALessonAndComeBackAsTheyWere) {
+  constexpr const char* kBusPost = "PostosDeTrabalho/Onibus/Icone/Porta";
+  constexpr const char* kSupplier = "Fornecedores/Correios/Prompt";
+  for (const bool busPostOn : {true, false}) {
+    SCOPED_TRACE(busPostOn ? "free" : "the bus post closed before the lesson");
+    city();
+    get<game::OffCanvasPERSON>(kBusPost).setEnabled(busPostOn);
+    startLesson();
+    for (auto& prompt : lesson().Fechados) EXPECT_FALSE(prompt->enabled()) << prompt->gameObject().path();
+    lesson().EncerraAutoEscola();
+    EXPECT_EQ(get<game::OffCanvasPERSON>(kBusPost).enabled(), busPostOn);
+    EXPECT_TRUE(get<game::OffCanvas>(kSupplier).enabled());
+  }
+}
+
 TEST_F(DrivingLessonTest, TheEndSwitchesTheTrafficOnEvenIfItWasOffBeforeTheLesson) {
   city();
   traffic().setEnabled(false);
