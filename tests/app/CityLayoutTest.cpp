@@ -79,6 +79,8 @@ std::vector<State> cityStates() {
       {"driving lesson, at the school's car", kLesson + "walk Personagem to VeiculosEmprego/AutoEscola/Saida\nframes 2\n"},
       {"driving lesson, driving", kLessonDriving},
       {"driving lesson, at the end", kLessonDriving + "move VeiculosEmprego/AutoEscola 185 0 36.5\nframes 3\n"},
+      {"driving lesson, ended", kLessonDriving + "move VeiculosEmprego/AutoEscola 185 0 36.5\nframes 3\n"
+                                "press AulaAutoEscola/Fim/Encerra/Encerrar\nframes 2\n"},
   };
   // Each place open, as its enter button opens it.
   for (const auto& place : game::hub::kPlaces)
