@@ -9,6 +9,7 @@
 #include "game/jobs/DesceBus.h"
 #include "game/jobs/DestroyPed.h"
 #include "game/jobs/DestroyPedParado.h"
+#include "game/jobs/FoxAutoEscola.h"
 #include "game/jobs/OffCanvasBombeiro.h"
 #include "game/jobs/OffCanvasPatrulha.h"
 #include "game/jobs/OffCanvasResgate.h"
@@ -31,7 +32,8 @@
 namespace game {
 
 void registerJobsClasses(vg::ClassRegistry& registry) {
-  registry.add<VeiculoDeEmprego, SistemaDeOnibus, SistemaDeViatura, SistemaDeCaminhao, SistemaDeAmbulancia>();
+  registry.add<VeiculoDeEmprego, SistemaDeOnibus, SistemaDeViatura, SistemaDeCaminhao, SistemaDeAmbulancia,
+               FoxAutoEscola>();
   registry.add<AtivaTrabalhoAleatorio, OffCanvasPatrulha, ChecandoOcorrencia, AtivadoresDelegacia, TerminaDelegacia,
                SpawnDelegacia, OffCanvasResgate, OffCanvasBombeiro, TerminaChamado>();
   // The bus lines' stops, walkers and small triggers.

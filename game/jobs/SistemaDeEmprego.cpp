@@ -61,14 +61,17 @@ void SistemaDeEmprego::toggleDriver() {
 
 void SistemaDeEmprego::quit() {
   const JobNames& n = names_;
+  // The player out of the job vehicle first, beside it, on foot (as getting out of any
+  // vehicle does): what follows then hands the city back to the own car.
+  Embarque->leave();
   // 1. Traffic gathers around the own car again.
   if (auto* manager = world().findObjectOfType<vg::TrafficManager>(true); manager && manager->isActiveAndEnabled())
     manager->setCameraTarget(Carro.get());
   // 2. The own car's horn; the bus's counter goes.
   if (n.horn) Buzina->clip = BuzinaCarro;
   if (n.passengers) show(MostradorPassageiros, false);
-  // 3. The player out of the job vehicle, beside it, on foot.
-  Embarque->leave();
+  // 3. The player is on foot.
+  show(PersonagemJogavel, true);
   show(AvisoEncerra, false);
   show(GameCanvas, false);
   show(PersonagemCanvas, true);

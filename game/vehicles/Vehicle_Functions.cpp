@@ -10,7 +10,6 @@
 #include "game/platform/Store.h"
 #include "game/platform/World.h"
 #include "game/platform/character/Character.h"
-#include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/ui/BindClick.h"
 #include "game/state/DataGame.h"
 
@@ -111,9 +110,6 @@ void Vehicle_Functions::start() {
 
   SkinVeiculo->shader = Standard;
   Roda->mainTexture = RodaLimpa;
-
-  // The traffic manager of the scene, if it has one.
-  manager_ = vg::Ref<vg::TrafficManager>(world().findObjectOfType<vg::TrafficManager>(true));
 }
 
 void Vehicle_Functions::update() {
@@ -185,45 +181,21 @@ void Vehicle_Functions::AbreOficina() {
 
 void Vehicle_Functions::AtivaDesativaMotorista() { toggle(PersonagemInterno); }
 
-vg::TrafficManager* Vehicle_Functions::trafficManager() const {
-  vg::TrafficManager* m = manager_.get();
-  return m && m->isActiveAndEnabled() ? m : nullptr;
+vg::Boarding Vehicle_Functions::boarding() const {
+  return {*Controlador, *Personagem, *CameraVeiculo, *CanvasVeiculo, *Traffic, CanvasPerson.get()};
 }
 
 void Vehicle_Functions::SairVeiculo() {
   // The car parked away during a job: the exit button then belongs to the job vehicle.
   if (!isActiveAndEnabled()) return;
-  if (vg::TrafficManager* m = trafficManager()) m->setCameraTarget(Personagem.get());
-  Traffic->player = Personagem;
-  show(CanvasPerson, true);
-  show(CanvasVeiculo, false);
-  show(CameraVeiculo, false);
-  show(Personagem, true);
   Person->setEnabled(false);
-  const vg::Vec3 at = PositionVehicle->transform().position();
-  if (auto* walker = Personagem->getComponent<vg::Character>()) walker->placeAt(at);
-  else Personagem->transform().setPosition(at);
-  // The parked car no longer answers the player's keys: they walk the character now.
-  if (Controlador->usePlayerInput) {
-    Controlador->usePlayerInput = false;
-    tookPlayerInput_ = true;
-  }
+  boarding().getOut(world(), PositionVehicle->transform().position());
 }
 
 void Vehicle_Functions::EntrarVeiculo() {
   if (!isActiveAndEnabled()) return;
-  if (vg::TrafficManager* m = trafficManager()) m->setCameraTarget(Veiculo.get());
-  // The driving camera comes back to the own car from whichever vehicle it followed.
-  if (auto* camera = CameraVeiculo->getComponent<vg::VehicleCamera>()) camera->target = Veiculo;
-  Traffic->player = vg::ObjectRef(&Controlador->gameObject());
-  show(CanvasVeiculo, true);
-  show(CameraVeiculo, true);
+  boarding().getIn(world());
   Person->setEnabled(true);
-  show(Personagem, false);
-  if (tookPlayerInput_) {
-    Controlador->usePlayerInput = true;
-    tookPlayerInput_ = false;
-  }
 }
 
 void Vehicle_Functions::AbreVidros() {

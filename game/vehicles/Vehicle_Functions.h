@@ -11,6 +11,7 @@
 #include "game/platform/render/Rendering.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
+#include "game/platform/vehicle/Boarding.h"
 #include "game/platform/vehicle/VehicleController.h"
 
 namespace game {
@@ -114,10 +115,7 @@ class Vehicle_Functions : public vg::Component {
   void applyLook(const Look& look);
   void setReflections(const std::string& cubeMap);
   void hideOriginalWheelsUnder(const vg::ObjectRef& wheelSet);
-  vg::TrafficManager* trafficManager() const;
-
-  vg::Ref<vg::TrafficManager> manager_;  // found in the scene at start
-  bool tookPlayerInput_ = false;         // the car's player input was switched off on getting out
+  vg::Boarding boarding() const;  // getting in and out, as every vehicle does
 };
 
 }  // namespace game

@@ -44,6 +44,10 @@ struct State {
 const std::string kStartScreen = "frames 1\npress MenuCanvas/Jogar\nframes 2\n";
 const std::string kDriving = kStartScreen + "press TelaSpawn/Garagem\nframes 1\n";
 const std::string kOnFoot = kDriving + "press CanvasVeiculo/Sair\nframes 2\n";
+const std::string kLesson = kOnFoot + "walk Personagem to 150 0 40\nframes 2\npress AutoEscola/CanvasDeseja/Entrar\n"
+                                      "press AutoEscola/Canvas/Iniciar\nframes 2\n";
+const std::string kLessonDriving = kLesson + "walk Personagem to VeiculosEmprego/AutoEscola/Saida\nframes 2\n"
+                                             "press VeiculosEmprego/AutoEscola/Entrada/Entrar\nframes 2\n";
 
 std::vector<State> cityStates() {
   std::vector<State> states = {
@@ -71,6 +75,12 @@ std::vector<State> cityStates() {
       {"speeding fine", kDriving + "call Radares/Aviso GameObject.SetActive true\nframes 1\n"},
       {"on foot", kOnFoot},
       {"on foot at a door", kOnFoot + "walk Personagem to -28 0 28\nframes 2\n"},
+      {"driving lesson, on foot", kLesson},
+      {"driving lesson, at the school's car", kLesson + "walk Personagem to VeiculosEmprego/AutoEscola/Saida\nframes 2\n"},
+      {"driving lesson, driving", kLessonDriving},
+      {"driving lesson, at the end", kLessonDriving + "move VeiculosEmprego/AutoEscola 185 0 36.5\nframes 3\n"},
+      {"driving lesson, ended", kLessonDriving + "move VeiculosEmprego/AutoEscola 185 0 36.5\nframes 3\n"
+                                "press AulaAutoEscola/Fim/Encerra/Encerrar\nframes 2\n"},
   };
   // Each place open, as its enter button opens it.
   for (const auto& place : game::hub::kPlaces)

@@ -180,4 +180,25 @@ TEST(CityWalk, AfterAnyStepsThePlayerGetsBackToDrivingTheOwnCar) {
   }
 }
 
+// The same restless player, from the middle of a driving lesson: on foot at the school with
+// the own car parked away, or at the wheel of the school's car.
+TEST(CityWalk, FromADrivingLessonThePlayerGetsBackToDrivingTheOwnCar) {
+  const std::string lesson =
+      "frames 1\npress MenuCanvas/Jogar\nframes 2\npress TelaSpawn/Garagem\nframes 1\npress CanvasVeiculo/Sair\n"
+      "walk Personagem to 150 0 40\nframes 2\npress AutoEscola/CanvasDeseja/Entrar\npress AutoEscola/Canvas/Iniciar\n"
+      "frames 2\n";
+  const std::string atTheWheel = "walk Personagem to VeiculosEmprego/AutoEscola/Saida\nframes 2\n"
+                                 "press VeiculosEmprego/AutoEscola/Entrada/Entrar\nframes 2\n";
+  for (int seed = 1; seed <= 2; ++seed) {
+    CityWalk walk(static_cast<std::uint32_t>(seed));
+    ASSERT_TRUE(walk.play(lesson + (seed == 2 ? atTheWheel : ""))) << walk.log();
+    ASSERT_TRUE(walk.world().findByPath("AulaAutoEscola")->activeInHierarchy());
+    ASSERT_FALSE(walk.driving());
+    for (int i = 1; i <= kStepsBetweenChecks; ++i) walk.step();
+    for (const auto& f : walk.layoutFaults()) ADD_FAILURE() << "seed " << seed << ": " << f;
+    ASSERT_GE(walk.wayBackToDriving(), 0) << "seed " << seed << ": no way back to driving\n"
+                                          << walk.history() << walk.log();
+  }
+}
+
 }  // namespace

@@ -2,17 +2,15 @@
 // heading, the driving camera keeps its own distance, the emergency jobs light their warning
 // lights; and a city without a traffic manager still signs up, saying so once.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/jobs/JobRows.h"
 #include "game/places/Personagem_Funcoes.h"
 #include "game/platform/vehicle/VehicleCamera.h"
+#include "tests/jobs/CityCopy.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -85,23 +83,8 @@ TEST_F(JobSignUpTest, EachJobPutsItsVehicleAtItsBaseWithItsHeadingAndCameraDista
 }
 
 TEST_F(JobSignUpTest, WithoutATrafficManagerTheSignUpSaysSoAndDoesTheRest) {
-  // The city copied with its traffic manager taken out of the traffic part.
-  const fs::path dir = fs::temp_directory_path() / ("viagora-jobs-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::copy(fs::path(VIAGORA_SOURCE_ASSETS) / "scenes", dir, fs::copy_options::recursive);
-  const fs::path traffic = dir / "parts" / "trafego.yaml";
-  std::ifstream in(traffic);
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  std::string yaml = text.str();
-  const std::string manager = "      - type: TrafficManager\n";
-  const auto from = yaml.find(manager), to = yaml.find("      - type: TrafficComponent\n");
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  yaml.erase(from, to - from);
-  std::ofstream(traffic) << yaml;
-
+  const fs::path dir = cityWithoutTrafficManager("jobs");
+  ASSERT_FALSE(dir.empty());
   city(dir);
   fs::remove_all(dir);
   signUp("AbreEmpregoViatura");
