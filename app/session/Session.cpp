@@ -61,6 +61,7 @@ void Session::start() {
   openStore();
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
+  services_->ads.reseed(options_.seed);
   world_ = std::make_unique<vg::World>(*services_, registry_);
   world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir, sceneFiles_));
   world_->setSceneExists([sceneDir](const std::string& name) {
