@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/platform/GameObject.h"
+#include "game/platform/Transform.h"
 #include "game/platform/Services.h"
 #include "game/platform/ui/WheelFace.h"
 #include "game/state/DataGame.h"
@@ -62,7 +63,8 @@ int Roleta::sectorAt(float degrees) const {
 
 void Roleta::update() {
   if (!rb) return;
-  resultadoTemporario = sectorAt(rb->rotation());
+  // The wheel's angle is its on-screen rotation, which the body keeps in step.
+  resultadoTemporario = sectorAt(transform().localEulerAngles().z);
   if (resultadoTemporario != resultadoFinal) {
     resultadoFinal = resultadoTemporario;
     TocarSom();

@@ -101,11 +101,13 @@ Vec2 Physics2D::position(int id) const {
 
 void Physics2D::applyTorque(int id, float torque) { impl_->at(id).body->ApplyTorque(torque, true); }
 
+void Physics2D::setEnabled(int id, bool enabled) { impl_->at(id).body->SetEnabled(enabled); }
+
 void Physics2D::step(float seconds) {
   if (impl_->bodies.empty() || seconds <= 0) return;
   impl_->world.Step(seconds, 8, 3);
   for (auto& [id, b] : impl_->bodies) {
-    if (!b.moved) continue;
+    if (!b.moved || !b.body->IsEnabled()) continue;
     const b2Vec2 p = b.body->GetPosition();
     b.moved({p.x, p.y}, b.body->GetAngle() * kDegrees);
   }

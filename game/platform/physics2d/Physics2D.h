@@ -43,6 +43,8 @@ class Physics2D {
   Vec2 position(int id) const;
   // A torque for the next step only, as a push of the engine's 2D physics is.
   void applyTorque(int id, float torque);
+  // A body switched off takes no part in the steps and keeps its state for when it is back.
+  void setEnabled(int id, bool enabled);
 
   void step(float seconds);
 

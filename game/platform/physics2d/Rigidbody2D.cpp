@@ -1,5 +1,7 @@
 #include "game/platform/physics2d/Rigidbody2D.h"
 
+#include <cmath>
+
 #include "game/platform/GameObject.h"
 #include "game/platform/Services.h"
 #include "game/platform/Transform.h"
@@ -37,8 +39,26 @@ void Rigidbody2D::awake() {
   def.angularDamping = angularDrag;
   def.hinged = freezePosition;
   body_ = physics_->addBody(def, [this](Vec2 position, float degrees) { follow(position, degrees); });
+  shownAngle_ = transform().localEulerAngles().z;
   if (pendingVelocity_ != 0) physics_->setAngularVelocity(body_, pendingVelocity_);
   if (pendingTorque_ != 0) physics_->applyTorque(body_, pendingTorque_);
+}
+
+void Rigidbody2D::onEnable() {
+  if (physics_) physics_->setEnabled(body_, true);
+}
+
+void Rigidbody2D::onDisable() {
+  if (physics_) physics_->setEnabled(body_, false);
+}
+
+void Rigidbody2D::fixedUpdate() {
+  if (!physics_) return;
+  const float z = transform().localEulerAngles().z;
+  if (std::fabs(z - shownAngle_) > 1e-3f) {
+    physics_->setAngleDegrees(body_, z);
+    shownAngle_ = z;
+  }
 }
 
 void Rigidbody2D::follow(Vec2 position, float degrees) {
@@ -46,6 +66,7 @@ void Rigidbody2D::follow(Vec2 position, float degrees) {
   const Vec3 p = t.localPosition();
   if (p.x != position.x || p.y != position.y) t.setLocalPosition({position.x, position.y, p.z});
   t.setLocalEulerAngles({0, 0, degrees});
+  shownAngle_ = t.localEulerAngles().z;
 }
 
 float Rigidbody2D::rotation() const { return physics_ ? physics_->angleDegrees(body_) : pendingRotation_; }
@@ -55,6 +76,7 @@ void Rigidbody2D::setRotation(float degrees) {
   if (!physics_) return;
   physics_->setAngleDegrees(body_, degrees);
   transform().setLocalEulerAngles({0, 0, degrees});
+  shownAngle_ = transform().localEulerAngles().z;
 }
 
 float Rigidbody2D::angularVelocity() const { return physics_ ? physics_->angularVelocity(body_) : pendingVelocity_; }

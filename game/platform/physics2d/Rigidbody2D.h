@@ -1,7 +1,8 @@
 #pragma once
 // A body of the screen's 2D physics on its object: the object's rotation about z (and its
-// x, y) follow the body after every fixed step. Its settings may change before or after
-// the body is made at the creation step; either way the body gets them.
+// x, y) follow the body after every fixed step, and a turn given to the object by anyone
+// else (a script's rotate) moves the body before the next step. Its settings may change
+// before or after the body is made at the creation step; either way the body gets them.
 #include <optional>
 
 #include "game/platform/Component.h"
@@ -24,6 +25,9 @@ class Rigidbody2D : public Component {
   void fields(FieldVisitor& v) override { VG_FIELDS(v, mass, inertia, angularDrag, freezePosition); }
   std::optional<FieldFault> fieldFault() const override;
   void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void fixedUpdate() override;
 
   // Degrees, unbounded as the body turns (720 after two turns).
   float rotation() const;
@@ -43,6 +47,7 @@ class Rigidbody2D : public Component {
   float pendingRotation_ = 0;
   float pendingVelocity_ = 0;
   float pendingTorque_ = 0;
+  float shownAngle_ = 0;  // the object's z as this body last left it
 };
 
 }  // namespace vg
