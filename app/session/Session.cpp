@@ -11,6 +11,9 @@ namespace app {
 Session::Session(SessionOptions options)
     : options_(std::move(options)), sceneFiles_(std::make_shared<vg::SceneFiles>()) {
   game::registerGameClasses(registry_);
+  // A session begins as a run of the game does, with every static at its start value: one
+  // played before it in the same process (a test's) leaves none of its adverts behind.
+  registry_.resetAllStatics();
 }
 
 Session::~Session() {

@@ -14,18 +14,23 @@ namespace app {
 
 namespace {
 
+// A banner strip stands a little left of the middle of its edge: the window's own menu is
+// pinned to the top edge right of the middle, and the two must not meet at any size.
+constexpr float kBannerCentre = 0.42f;
+
 void centredText(ImDrawList& list, ImFont& font, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
   const ImVec2 extent = font.CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
   list.AddText(&font, size, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f), colour, text.c_str());
 }
 
 void drawBanners(const vg::AdService& ads, ImFont& font, float width, float height, float scale) {
-  ImDrawList& list = *ImGui::GetForegroundDrawList();
+  // Over the canvases, under the window's own menu and panels, which stay readable.
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
   for (const auto& banner : ads.shownBanners()) {
     const float w = static_cast<float>(banner->size().width) * scale;
     const float h = static_cast<float>(banner->size().height) * scale;
     const float top = banner->position() == vg::AdPosition::Top ? 0 : height - h;
-    const ImVec2 a((width - w) * 0.5f, top), b((width + w) * 0.5f, top + h);
+    const ImVec2 a(width * kBannerCentre - w * 0.5f, top), b(width * kBannerCentre + w * 0.5f, top + h);
     list.AddRectFilled(a, b, IM_COL32(245, 245, 235, 255));
     list.AddRect(a, b, IM_COL32(90, 90, 90, 255));
     list.AddRectFilled(a, ImVec2(a.x + 22 * scale, a.y + 14 * scale), IM_COL32(250, 200, 40, 255));
@@ -42,6 +47,7 @@ void drawFullScreen(vg::AdService& ads, ImFont& font, float width, float height,
   ImGui::SetNextWindowSize(ImVec2(width, height));
   ImGui::SetNextWindowBgAlpha(1);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::Begin("###anuncio", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoBringToFrontOnFocus);
@@ -70,7 +76,7 @@ void drawFullScreen(vg::AdService& ads, ImFont& font, float width, float height,
   ImGui::SetWindowFontScale(1);
   ImGui::PopFont();
   ImGui::End();
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
 }
 
 }  // namespace
