@@ -71,6 +71,8 @@ std::vector<State> cityStates() {
       {"speeding fine", kDriving + "call Radares/Aviso GameObject.SetActive true\nframes 1\n"},
       {"on foot", kOnFoot},
       {"on foot at a door", kOnFoot + "walk Personagem to -28 0 28\nframes 2\n"},
+      {"prize wheel", kDriving + "press HUDRoleta/AbrirRoleta\nadvert close\nframes 2\n"},
+      {"prize wheel, paid", kDriving + "press HUDRoleta/AbrirRoleta\nadvert close\nframes 2\npress TelaRoleta/Girar\nwait 20\n"},
   };
   // Each place open, as its enter button opens it.
   for (const auto& place : game::hub::kPlaces)
