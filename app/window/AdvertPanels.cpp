@@ -33,9 +33,10 @@ void drawBanners(const vg::AdService& ads, ImFont& font, float width, float heig
     const ImVec2 a(width * kBannerCentre - w * 0.5f, top), b(width * kBannerCentre + w * 0.5f, top + h);
     list.AddRectFilled(a, b, IM_COL32(245, 245, 235, 255));
     list.AddRect(a, b, IM_COL32(90, 90, 90, 255));
-    list.AddRectFilled(a, ImVec2(a.x + 22 * scale, a.y + 14 * scale), IM_COL32(250, 200, 40, 255));
-    centredText(list, font, 9 * scale, ImVec2(a.x + 11 * scale, a.y + 7 * scale), IM_COL32(40, 40, 40, 255), "AD");
-    centredText(list, font, 17 * scale, ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), IM_COL32(30, 60, 120, 255),
+    // The network's tag, as every banner carries one.
+    list.AddRectFilled(a, ImVec2(a.x + 60 * scale, a.y + 16 * scale), IM_COL32(250, 200, 40, 255));
+    centredText(list, font, 12 * scale, ImVec2(a.x + 30 * scale, a.y + 8 * scale), IM_COL32(40, 40, 40, 255), "Anúncio");
+    centredText(list, font, 17 * scale, ImVec2((a.x + b.x) * 0.5f + 20 * scale, (a.y + b.y) * 0.5f + 4 * scale), IM_COL32(30, 60, 120, 255),
                 "Seguro Auto Viagora - cote já!");
   }
 }
