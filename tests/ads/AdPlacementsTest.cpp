@@ -35,6 +35,8 @@ objects:
       - name: Tela
         components:
           - type: Interstial
+            OnAdFullScreenContentOpened:
+              - {target: Saldo, call: Dinheiro.Paga300}
       - name: Bonus
         components:
           - type: Rewarded
@@ -157,11 +159,15 @@ TEST_F(AdPlacements, TheInterstitialShowsWhenReadyAndSaysSoWhenNot) {
   const vg::FullScreenAd* shown = services.ads.onScreen();
   ASSERT_NE(shown, nullptr);
   frames(1);
+  // The advert's own events reach the scene's bindings, and the records they carry stay.
+  EXPECT_EQ(DataGame::Result, -300);
+  EXPECT_EQ(tela.events.lastPaid().currencyCode, "BRL");
   EXPECT_EQ(game::Interstial::_interstitialAd.get(), shown) << "kept until it closes";
   services.ads.closeOnScreen();
   frames(2);
   EXPECT_NE(game::Interstial::_interstitialAd.get(), shown);
   EXPECT_TRUE(game::Interstial::_interstitialAd->canShow());
+  EXPECT_EQ(DataGame::Result, -300);
 }
 
 TEST_F(AdPlacements, TheBannerIsShownAnewAndHiddenThroughTheManager) {
