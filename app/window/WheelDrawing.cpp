@@ -50,6 +50,12 @@ void drawWheelFace(ImDrawList& list, ImFont& font, const vg::WidgetItem& item, c
   }
   list.AddCircle(centre, radius, IM_COL32(255, 255, 255, 255), 64, 4 * item.scale);
   list.AddCircleFilled(centre, radius * 0.1f, IM_COL32(40, 30, 50, 255), 32);
+  // The pointer: a wedge over the rim at the top, its tip on the sector that pays.
+  const float half = radius * 0.08f, top = centre.y - radius - radius * 0.1f;
+  list.AddTriangleFilled(ImVec2(centre.x - half, top), ImVec2(centre.x + half, top),
+                         ImVec2(centre.x, centre.y - radius + radius * 0.12f), colour(face.pointerColor));
+  list.AddTriangle(ImVec2(centre.x - half, top), ImVec2(centre.x + half, top),
+                   ImVec2(centre.x, centre.y - radius + radius * 0.12f), IM_COL32(40, 30, 50, 255), 2 * item.scale);
 }
 
 }  // namespace app
