@@ -84,6 +84,7 @@ void Session::frame(float dt) {
 
 void Session::restart() {
   const bool network = services_ ? services_->network.reachable : true;
+  const vg::AdSettings adverts = services_ ? services_->ads.settings() : vg::AdSettings{};
   shutdown();
   world_.reset();
   services_.reset();
@@ -95,6 +96,7 @@ void Session::restart() {
   registry_.resetAllStatics();
   start();
   services_->network.reachable = network;  // the device's connection is not the game's
+  services_->ads.settings() = adverts;       // nor is the advert network's answering
 }
 
 void Session::shutdown() {
