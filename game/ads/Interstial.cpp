@@ -33,8 +33,9 @@ void Interstial::start() {
   vg::Log* out = &log();
   services().ads.initialize([out] { out->info("ADS INITIALIZED!!!!!"); });
   if (!loaded) LoadInterstitialAd();
-  // An advert an earlier scene loaded tells this placement its events from now on.
-  else if (_interstitialAd && !_interstitialAd->shown()) RegisterEventHandlers(*_interstitialAd);
+  // An advert an earlier scene loaded, even one on the screen now, tells this placement its
+  // events from now on, so its close still asks for the next one.
+  else if (_interstitialAd) RegisterEventHandlers(*_interstitialAd);
   loaded = true;
 }
 

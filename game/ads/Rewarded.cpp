@@ -55,7 +55,7 @@ void Rewarded::start() {
   vg::Log* out = &log();
   services().ads.initialize([out] { out->info("ADS INITIALIZED!!!!!"); });
   if (!loaded) LoadRewardedAd();
-  else if (_rewardedAd && !_rewardedAd->shown()) RegisterEventHandlers(*_rewardedAd);
+  else if (_rewardedAd) RegisterEventHandlers(*_rewardedAd);
   loaded = true;
 }
 

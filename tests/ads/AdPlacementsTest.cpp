@@ -199,6 +199,19 @@ TEST_F(AdPlacements, AnAdvertOfAGoneSceneTellsOnlyLivePlacements) {
   EXPECT_EQ(lines("Loading the rewarded ad."), 1);
 }
 
+TEST_F(AdPlacements, AnAdvertUpAcrossASceneLoadIsFollowedByTheNextSceneOnItsClose) {
+  start();
+  bonus().LoadAD();
+  ASSERT_NE(services.ads.onScreen(), nullptr);
+  load("Cidade");
+  frames(2);
+  EXPECT_EQ(lines("Loading the rewarded ad."), 1);
+  services.ads.closeOnScreen();
+  frames(2);
+  EXPECT_EQ(lines("Loading the rewarded ad."), 2);
+  EXPECT_TRUE(game::Rewarded::_rewardedAd && game::Rewarded::_rewardedAd->canShow());
+}
+
 TEST_F(AdPlacements, AnOfferCutShortWithItsSceneLeavesTheNextOfferFree) {
   start(true, 0);
   bonus().LoadAD();
