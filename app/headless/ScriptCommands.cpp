@@ -28,6 +28,22 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
       {"vkey down|up|tap NAME", "an on-screen virtual key", [](R& r, C c) { r.key(c); }},
       {"network on|off", "internet reachability",
        [](R& r, C c) { r.session_.services().network.reachable = c.words[1] == "on"; }},
+      {"advert fill NUMBER", "the share of advert loads that find an advert, 0 to 1 (drawn from the seed)",
+       [](R& r, C c) {
+         const float share = std::stof(c.words[2]);
+         if (!(share >= 0 && share <= 1))
+           throw ScriptFailure{kBadScript, "\"" + c.words[2] + "\" is not a share from 0 to 1"};
+         r.session_.services().ads.settings().fillRate = share;
+       }},
+      {"advert latency SECONDS", "how long an advert load takes to answer",
+       [](R& r, C c) { r.session_.services().ads.settings().latency = std::stof(c.words[2]); }},
+      {"advert duration SECONDS", "how long a full-screen advert stays up unless closed",
+       [](R& r, C c) { r.session_.services().ads.settings().showSeconds = std::stof(c.words[2]); }},
+      {"advert close", "close the full-screen advert on the screen, as the player's close button",
+       [](R& r, C) {
+         if (!r.session_.services().ads.closeOnScreen())
+           throw ScriptFailure{kExpectationFailed, "no advert is on the screen"};
+       }},
       {"store set ENTRY int WHOLE", "a whole-number save entry, before the scene starts or between frames",
        [](R& r, C c) { r.seedStore(c); }, true},
       {"store set ENTRY float NUMBER", "a number save entry, likewise", [](R& r, C c) { r.seedStore(c); }, true},
@@ -118,6 +134,12 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
        [](R& r, C c) { r.expectField(c); }},
       {"expect render NAME OP VALUE\xE2\x80\xA6", "a render setting, named as for set render",
        [](R& r, C c) { r.expectRender(c); }},
+      {"expect advert shown|none", "a full-screen advert is on the screen, or none is",
+       [](R& r, C c) {
+         const bool shown = r.session_.services().ads.onScreen() != nullptr;
+         if (shown != (c.words[2] == "shown"))
+           throw ScriptFailure{kExpectationFailed, shown ? "an advert is on the screen" : "no advert is on the screen"};
+       }},
       {"expect playing PATH CLIP", "an audio source on the object plays that clip", [](R& r, C c) { r.expectAudio(c); }},
       {"expect silent PATH", "no audio source on the object plays", [](R& r, C c) { r.expectAudio(c); }},
   };

@@ -12,6 +12,9 @@ namespace app {
 Session::Session(SessionOptions options)
     : options_(std::move(options)), sceneFiles_(std::make_shared<vg::SceneFiles>()) {
   game::registerGameClasses(registry_);
+  // A session begins as a run of the game does, with every static at its start value: one
+  // played before it in the same process (a test's) leaves none of its adverts behind.
+  registry_.resetAllStatics();
 }
 
 Session::~Session() {
@@ -62,6 +65,7 @@ void Session::start() {
   openStore();
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
+  services_->ads.reseed(options_.seed);
   world_ = std::make_unique<vg::World>(*services_, registry_);
   world_->setSceneSource(
       vg::sceneSourceCopyingChecked(checkedScenes_, vg::sceneSourceFromDirectory(sceneDir, sceneFiles_)));
@@ -82,6 +86,7 @@ void Session::frame(float dt) {
 
 void Session::restart() {
   const bool network = services_ ? services_->network.reachable : true;
+  const vg::AdSettings adverts = services_ ? services_->ads.settings() : vg::AdSettings{};
   shutdown();
   world_.reset();
   services_.reset();
@@ -93,6 +98,7 @@ void Session::restart() {
   registry_.resetAllStatics();
   start();
   services_->network.reachable = network;  // the device's connection is not the game's
+  services_->ads.settings() = adverts;       // nor is the advert network's answering
 }
 
 void Session::shutdown() {

@@ -6,6 +6,8 @@
 #include <cfloat>
 
 #include "app/window/SpriteTextures.h"
+#include "app/window/WheelDrawing.h"
+#include "game/platform/ui/WheelFace.h"
 
 namespace app {
 
@@ -95,6 +97,7 @@ void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<vg::WidgetIte
                       colour(item.image->color, alpha));
       else if (fill > 0)
         list.AddRectFilled(cut.topLeft, cut.bottomRight, colour(item.image->color, alpha));
+      if (const auto* face = item.object->getComponent<vg::WheelFace>()) drawWheelFace(list, font, item, *face);
     } else if (item.takesButtonClicks()) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);

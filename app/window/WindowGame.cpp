@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/session/Session.h"
+#include "app/window/AdvertPanels.h"
 #include "app/window/GpsView.h"
 #include "app/window/MapPictograms.h"
 #include "app/window/Screenshot.h"
@@ -117,6 +118,7 @@ void WindowGame::draw() {
   saveNotice_.draw(session_);
   camera_.follow(switches_.follow);
   gallery_.draw(services.gallery);
+  drawAdverts(services.ads, system_.widgetFont(), size.x, size.y);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);
   if (city3d_) drawViewSwitch(show3d_);
   if (sound_) sound_->update(world, in3d ? city3d_->pose() : viewPose(world));

@@ -1,14 +1,36 @@
 #include "game/ads/AdManager.h"
 
-#include "game/platform/Log.h"
-
-// The advert manager has no service of its own yet: the advert service is not wired, and
-// the start screen only enables it. What is asked of it is recorded.
 namespace game {
+
+void AdManager::fields(vg::FieldVisitor& v) {
+  v.field("RewardedST", RewardedST, vg::Optional);
+  v.field("BannerST", BannerST, vg::Optional);
+  v.field("InterstialST", InterstialST, vg::Optional);
+}
+
+void AdManager::operations(vg::Operations<AdManager>& ops) {
+  ops("HideBanner", &AdManager::HideBanner);
+  ops("ShowBanner", &AdManager::ShowBanner);
+  ops("ShowInterstitial", &AdManager::ShowInterstitial);
+  ops("Rewarded", &AdManager::Rewarded);
+  ops("f", &AdManager::f);
+}
 
 void AdManager::HideBanner() {
   ++bannerHides_;
-  log().info("AdManager: banner hidden");
+  if (BannerST) BannerST->DestroyBannerAd();
+}
+
+void AdManager::ShowBanner() {
+  if (BannerST) BannerST->LoadBannerAd();
+}
+
+void AdManager::ShowInterstitial() {
+  if (InterstialST) InterstialST->ShowInterstitialAd();
+}
+
+void AdManager::Rewarded() {
+  if (RewardedST) RewardedST->ShowRewardedAd();
 }
 
 }  // namespace game

@@ -3,6 +3,6 @@ namespace vg {
 class ClassRegistry;
 }
 namespace game {
-// The advert manager.
+// The advert placements, their manager and the prize wheel.
 void registerAdsClasses(vg::ClassRegistry& registry);
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // A component: owned by one object, with an enabled flag and the engine's optional hooks.
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -28,6 +29,13 @@ class Component {
   virtual const ClassInfo& classInfo() const = 0;
   // The fields a scene may set, under their scene names.
   virtual void fields(FieldVisitor&) {}
+  // A fault of the fields as a scene set them that no one field shows alone (a list shorter
+  // than the count it goes with): the scene load stops on it, naming the field.
+  struct FieldFault {
+    std::string field;
+    std::string what;
+  };
+  virtual std::optional<FieldFault> fieldFault() const { return std::nullopt; }
 
   // Hooks, all optional.
   virtual void awake() {}

@@ -11,6 +11,7 @@
 #include "game/platform/render/LineRenderer.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/render/MapLabel.h"
+#include "game/platform/physics2d/Rigidbody2D.h"
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
@@ -20,6 +21,7 @@
 #include "game/platform/ui/PausePanel.h"
 #include "game/platform/ui/ScreenPanel.h"
 #include "game/platform/ui/VirtualJoystick.h"
+#include "game/platform/ui/WheelFace.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -28,6 +30,8 @@ namespace vg {
 
 void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Rigidbody>();
+  registry.add<Rigidbody2D>();
+  registry.add<WheelFace>();
   registry.add<Collider>();
   registry.add<Canvas>();
   registry.add<RectTransform>();

@@ -1,7 +1,7 @@
 #pragma once
 // The engine services a component reaches through its world: time, input, log, the store,
-// culture, random numbers, reachability, the application, the gallery and the textures
-// made at run time.
+// culture, random numbers, reachability, the advert service, the application, the gallery, the textures
+// made at run time and the screen's 2D physics.
 #include "game/platform/Application.h"
 #include "game/platform/Culture.h"
 #include "game/platform/Input.h"
@@ -10,8 +10,10 @@
 #include "game/platform/Random.h"
 #include "game/platform/Store.h"
 #include "game/platform/Time.h"
+#include "game/platform/ads/AdService.h"
 #include "game/platform/gallery/GalleryPicker.h"
 #include "game/platform/gallery/RuntimeTextures.h"
+#include "game/platform/physics2d/Physics2D.h"
 #include "game/platform/render/Rendering.h"
 
 namespace vg {
@@ -23,12 +25,14 @@ struct Services {
   KeyValueStore* store;
   Log* log;  // outlives the services: one log for a whole run
   Network network;
+  AdService ads{network};  // after the reachability it reads
   Culture culture;
   Random random;
   Application app;
   RenderSettings render;
   GalleryPicker gallery;
   RuntimeTextures textures;
+  Physics2D physics2d;
 };
 
 }  // namespace vg

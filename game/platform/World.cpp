@@ -141,6 +141,7 @@ void World::runFixedSteps(float dt) {
     ++steps;
     t.deltaTime = t.fixedDeltaTime;
     forEachLive(fixedList_, [](Component& c) { c.fixedUpdate(); });
+    services_.physics2d.step(t.fixedDeltaTime);
     triggers_->step();
   }
   if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
@@ -156,6 +157,8 @@ void World::frame(float dt) {
   ++t.frameCount;
   services_.log->setFrame(t.frameCount);
   scheduler_.beginFrame(t.time);
+  // The advert service's answers reach the game here, between frames, on its own thread.
+  services_.ads.advance(dt);
 
   runPendingStarts();
   runFixedSteps(t.deltaTime);

@@ -7,6 +7,7 @@ VIAGORA_PACKAGES=(
   libsqlite3-dev libyaml-dev libcli11-dev
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   libglm-dev libepoxy-dev libopenal-dev
+  libbox2d-dev  # the prize wheel's 2D physics
   libgtest-dev libbenchmark-dev
   xvfb xauth
   valgrind python3-yaml  # the benchmark scripts: instruction counts, the tenfold city

@@ -81,6 +81,8 @@ std::vector<State> cityStates() {
       {"driving lesson, at the end", kLessonDriving + "move VeiculosEmprego/AutoEscola 185 0 36.5\nframes 3\n"},
       {"driving lesson, ended", kLessonDriving + "move VeiculosEmprego/AutoEscola 185 0 36.5\nframes 3\n"
                                 "press AulaAutoEscola/Fim/Encerra/Encerrar\nframes 2\n"},
+      {"prize wheel", kDriving + "press HUDRoleta/AbrirRoleta\nadvert close\nframes 2\n"},
+      {"prize wheel, paid", kDriving + "press HUDRoleta/AbrirRoleta\nadvert close\nframes 2\npress TelaRoleta/Girar\nwait 20\n"},
   };
   // Each place open, as its enter button opens it.
   for (const auto& place : game::hub::kPlaces)

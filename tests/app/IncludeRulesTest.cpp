@@ -57,6 +57,7 @@ TEST(IncludeRules, NoSourceOfTheGameOrEngineIncludesAThirdPartyLibraryButTheTwoD
       {kRoot / "game/platform/store/SqliteBackend.cpp", std::regex(R"(#include\s+[<"]sqlite3\.h[>"])")},
       {kRoot / "game/platform/scene/YamlTree.cpp", std::regex(R"(#include\s+[<"]yaml\.h[>"])")},
       {kRoot / "game/platform/gallery/ImageFile.cpp", std::regex(R"(#include\s+[<"]stb_image(_resize)?\.h[>"])")},
+      {kRoot / "game/platform/physics2d/Physics2D.cpp", std::regex(R"(#include\s+[<"]box2d/box2d\.h[>"])")},
   };
   std::vector<fs::path> doorFiles;
   for (const auto& [file, library] : doors) {

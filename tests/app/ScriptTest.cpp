@@ -121,3 +121,25 @@ TEST(SessionStart, ABrokenSceneStopsTheStartWithItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptRun, TheAdvertLinesAreCheckedAtTheirLine) {
+  const std::pair<const char*, int> lines[] = {
+      {"advert fill 1.5\n", app::ScriptRunner::kBadScript},
+      {"frames 1\nadvert close\n", app::ScriptRunner::kExpectationFailed},
+      {"frames 1\nexpect advert shown\n", app::ScriptRunner::kExpectationFailed},
+  };
+  const char* said[] = {"FAILED s.vgs:1: \"1.5\" is not a share from 0 to 1", "FAILED s.vgs:2: no advert is on the screen",
+                        "FAILED s.vgs:2: no advert is on the screen"};
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    out.str("");
+    EXPECT_EQ(run(lines[i].first), lines[i].second) << lines[i].first;
+    EXPECT_NE(out.str().find(said[i]), std::string::npos) << out.str();
+  }
+  const std::pair<const char*, const char*> refused[] = {{"advert latency -1\n", "expected: advert latency SECONDS"},
+                                                         {"advert close now\n", "expected: advert close"}};
+  expectRefused(refused);
+}
+
+}  // namespace

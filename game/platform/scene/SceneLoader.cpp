@@ -691,6 +691,10 @@ class Builder {
     FieldReader reader(*this, o, std::move(values), at);
     c.fields(reader);
     reader.finish();
+    if (std::optional<Component::FieldFault> fault = c.fieldFault()) {
+      at.field = fault->field;
+      fail(at, fault->what);
+    }
     c.setEnabled(enabled);
   }
 
