@@ -5,6 +5,7 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
+#include "game/platform/Physics.h"
 #include "game/platform/Random.h"
 
 namespace game {
@@ -40,6 +41,16 @@ void AtivaTrabalhoAleatorio::RandomicoVoid() {
   log().info("Index: " + std::to_string(index));
   ObjetosParaAtivar[static_cast<std::size_t>(Randomico)]->setActive(true);
   ObjetosJaAtivadosIndex.push_back(Randomico);
+}
+
+void AtivaTrabalhoAleatorio::recolhe() {
+  for (int i : ObjetosJaAtivadosIndex) {
+    if (i < 0 || i >= static_cast<int>(ObjetosParaAtivar.size())) continue;
+    const vg::ObjectRef& point = ObjetosParaAtivar[static_cast<std::size_t>(i)];
+    if (!point) continue;
+    const vg::Collider* trigger = point->getComponent<vg::Collider>();
+    if (trigger && trigger->enabled()) point->setActive(false);
+  }
 }
 
 }  // namespace game

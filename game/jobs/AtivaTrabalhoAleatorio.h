@@ -22,6 +22,11 @@ class AtivaTrabalhoAleatorio : public vg::Component {
   static void operations(vg::Operations<AtivaTrabalhoAleatorio>& ops);
 
   void RandomicoVoid();
+  // The shift ends: the points picked but never reached (their trigger's collider still on)
+  // go off, so that no marker waits on the map for a job nobody does. They stay used, as the
+  // points served do: a point half served (a fire left within its first second) could not be
+  // sent to again whole.
+  void recolhe();
 
   static constexpr const char* kNoPoints = "AtivaTrabalhoAleatorio: no points to pick from";
 };

@@ -17,10 +17,12 @@ void SistemaDeAmbulancia::fields(vg::FieldVisitor& v) {
   SistemaDeEmprego::fields(v);
   v.field("Entrega", Entrega, vg::Optional);
   VG_FIELDS(v, TarefaDesativar);
+  v.field("Chamados", Chamados, vg::Optional);
 }
 
 void SistemaDeAmbulancia::cancelTask() {
   if (Entrega) Entrega->cancela();
+  if (Chamados) Chamados->recolhe();
   for (const vg::ObjectRef& o : TarefaDesativar)
     if (o) o->setActive(false);
 }

@@ -4,6 +4,7 @@
 // themselves are the picker, the rescue or fire points and their pay (TerminaChamado).
 #include <vector>
 
+#include "game/jobs/AtivaTrabalhoAleatorio.h"
 #include "game/jobs/SistemaDeEmprego.h"
 #include "game/jobs/TerminaChamado.h"
 
@@ -16,6 +17,7 @@ class SistemaDeAmbulancia : public SistemaDeEmprego {
   // What a quit takes with it: a call not ended, and the task's canvases still shown.
   vg::Ref<TerminaChamado> Entrega;
   std::vector<vg::ObjectRef> TarefaDesativar;
+  vg::Ref<AtivaTrabalhoAleatorio> Chamados;  // the job's points: those not reached go off
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<SistemaDeAmbulancia>& ops);

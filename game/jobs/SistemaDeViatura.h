@@ -4,6 +4,7 @@
 // a quit takes an arrest not handed over and the occurrence canvases with it.
 #include <vector>
 
+#include "game/jobs/AtivaTrabalhoAleatorio.h"
 #include "game/jobs/SistemaDeEmprego.h"
 #include "game/jobs/TerminaDelegacia.h"
 
@@ -16,6 +17,7 @@ class SistemaDeViatura : public SistemaDeEmprego {
   // What a quit takes with it: an arrest not handed over, and the task's canvases still shown.
   vg::Ref<TerminaDelegacia> Entrega;
   std::vector<vg::ObjectRef> TarefaDesativar;
+  vg::Ref<AtivaTrabalhoAleatorio> Chamados;  // the job's points: those not reached go off
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<SistemaDeViatura>& ops);

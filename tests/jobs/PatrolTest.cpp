@@ -121,6 +121,27 @@ TEST_F(PickerTest, ADestroyedPointIsNoPointToDraw) {
   }
 }
 
+// The shift's end takes the points picked but never reached off the map; a point reached
+// (its collider off) stays as its visit left it. Both stay used.
+TEST_F(PickerTest, TheShiftsEndTakesOffThePointsNeverReached) {
+  std::string yaml = "objects:\n  - {name: Aviso, active: false}\n";
+  for (const char* p : {"P0", "P1", "P2"})
+    yaml += std::string("  - name: ") + p + "\n    active: false\n    components: [{type: Collider, isTrigger: true}]\n";
+  scenes["S"] = yaml + "  - name: Sorteio\n    components:\n      - type: AtivaTrabalhoAleatorio\n"
+                       "        ObjetosParaAtivar: [P0, P1, P2]\n        NaoHaMaisPatrulhas: Aviso\n";
+  load("S");
+  frames(1);
+  sorteio().RandomicoVoid();
+  sorteio().RandomicoVoid();
+  const int reached = sorteio().ObjetosJaAtivadosIndex[0], waiting = sorteio().ObjetosJaAtivadosIndex[1];
+  get<vg::Collider>("P" + std::to_string(reached)).setEnabled(false);
+  sorteio().recolhe();
+  EXPECT_TRUE(active("P" + std::to_string(reached)));
+  EXPECT_FALSE(active("P" + std::to_string(waiting)));
+  EXPECT_EQ(sorteio().ObjetosJaAtivadosIndex.size(), 2u);
+  EXPECT_EQ(activePoints(3).size(), 1u);
+}
+
 // A patrol point over a wide square, its check with two outcomes, the station's arrest and
 // hand-over; the patrol car and another "Player" car.
 constexpr const char* kPatrol = R"(objects:
