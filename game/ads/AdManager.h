@@ -8,6 +8,14 @@ namespace game {
 
 class AdManager : public vg::Component {
   VG_COMPONENT(AdManager)
+ public:
+  // Takes the banner off the screen (a patrol stop asks for it). Until the banner is served
+  // the request is only counted and logged.
+  void HideBanner();
+  int bannerHides() const { return bannerHides_; }
+
+ private:
+  int bannerHides_ = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/jobs/SistemaDeAmbulancia.h"
 
+#include "game/platform/GameObject.h"
+
 namespace game {
 
 const JobNames SistemaDeAmbulancia::kNames{
@@ -10,6 +12,18 @@ const JobNames SistemaDeAmbulancia::kNames{
     .attendOn = "AtivPersonAmbulancia", .horn = false, .passengers = false, .placesCar = true, .drivesOnKeys = false};
 
 SistemaDeAmbulancia::SistemaDeAmbulancia() : SistemaDeEmprego(kNames) {}
+
+void SistemaDeAmbulancia::fields(vg::FieldVisitor& v) {
+  SistemaDeEmprego::fields(v);
+  v.field("Entrega", Entrega, vg::Optional);
+  VG_FIELDS(v, TarefaDesativar);
+}
+
+void SistemaDeAmbulancia::cancelTask() {
+  if (Entrega) Entrega->cancela();
+  for (const vg::ObjectRef& o : TarefaDesativar)
+    if (o) o->setActive(false);
+}
 
 void SistemaDeAmbulancia::operations(vg::Operations<SistemaDeAmbulancia>& ops) {
   ops("TerminaEmpregoViatura", [](SistemaDeAmbulancia& s) { s.quit(); });

@@ -1,5 +1,7 @@
 #include "game/jobs/SistemaDeViatura.h"
 
+#include "game/platform/GameObject.h"
+
 namespace game {
 
 const JobNames SistemaDeViatura::kNames{
@@ -10,6 +12,18 @@ const JobNames SistemaDeViatura::kNames{
     .passengers = false, .placesCar = true, .drivesOnKeys = false};
 
 SistemaDeViatura::SistemaDeViatura() : SistemaDeEmprego(kNames) {}
+
+void SistemaDeViatura::fields(vg::FieldVisitor& v) {
+  SistemaDeEmprego::fields(v);
+  v.field("Entrega", Entrega, vg::Optional);
+  VG_FIELDS(v, TarefaDesativar);
+}
+
+void SistemaDeViatura::cancelTask() {
+  if (Entrega) Entrega->cancela();
+  for (const vg::ObjectRef& o : TarefaDesativar)
+    if (o) o->setActive(false);
+}
 
 void SistemaDeViatura::operations(vg::Operations<SistemaDeViatura>& ops) {
   ops("TerminaEmpregoViatura", [](SistemaDeViatura& s) { s.quit(); });

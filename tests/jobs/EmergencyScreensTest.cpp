@@ -1,0 +1,104 @@
+// The police, ambulance and fire jobs' screens in the default city, each as a player reaches
+// it (the draws fixed to one point), laid out on a desktop screen and a narrow phone-like one:
+// no two widgets that take clicks overlap, no text is drawn over another, nothing leaves the
+// screen.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/ScriptRunner.h"
+#include "app/session/Session.h"
+#include "game/platform/GameObject.h"
+#include "game/platform/ui/LayoutCheck.h"
+#include "tests/support/CitySession.h"
+
+namespace {
+
+struct State {
+  std::string name;
+  std::string script;
+};
+
+// Every job's sign-up moves the engine button to where the exit button stands (the hub's
+// sign-up layout, not these screens'): that one pair is left to the sign-up to settle.
+bool signUpLayout(const vg::LayoutFault& f) {
+  const auto is = [](const vg::GameObject* o, const char* path) { return o && o->path() == path; };
+  return f.kind == vg::LayoutFault::Kind::ButtonsOverlap &&
+         ((is(f.first, "HUDReservado/StartStop") && is(f.second, "CanvasVeiculo/Sair")) ||
+          (is(f.first, "CanvasVeiculo/Sair") && is(f.second, "HUDReservado/StartStop")));
+}
+
+// In the job's vehicle, the sign-up notice gone.
+std::string inJob(const std::string& post, const std::string& vehicle, const std::string& door) {
+  return "frames 1\npress MenuCanvas/Jogar\nframes 2\npress TelaSpawn/Garagem\nframes 1\npress CanvasVeiculo/Sair\n"
+         "frames 2\nmove Personagem " + post + "\nframes 2\npress PostosDeTrabalho/" + vehicle +
+         "/CanvasDeseja/Entrar\nframes 1\nmove Personagem " + door + "\nframes 2\npress VeiculosEmprego/" + vehicle +
+         "/Entrada/Entrar\nframes 1\nwait 4.1\n";
+}
+
+std::vector<State> states() {
+  const std::string police = inJob("-200 0 -316", "Viatura", "-180 0 -326") +
+                             "set field Patrulhas AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [0, 1, 3, 4]\n"
+                             "set field Patrulhas/Ponto3 ChecandoOcorrencia.Aleatorios [Patrulhas/Ponto3/Ocorrencia/Prisao]\n"
+                             "press Empregos/Viatura/Alvos/Patrulha\nframes 1\n";
+  const std::string patrol = police + "press Empregos/Viatura/Alvos/PatrulhaPainel/Iniciar\n"
+                                      "move VeiculosEmprego/Viatura -60 0 -85\nframes 3\n";
+  const std::string arrest = patrol + "wait 4.1\npress Patrulhas/Ponto3/Ocorrencia/Prisao/Levar\nframes 1\n";
+  const std::string rescue = inJob("346 0 200", "Ambulancia", "356 0 170") +
+                             "set field Resgates AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [0, 2]\n"
+                             "press Empregos/Ambulancia/Alvos/Chamado\nframes 1\n"
+                             "press Empregos/Ambulancia/Alvos/ChamadoPainel/Iniciar\n"
+                             "move VeiculosEmprego/Ambulancia 165 0 120\nframes 3\n";
+  const std::string fire = inJob("300 0 214", "Bombeiro", "296 0 160") +
+                           "set field Incendios AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [1, 2]\n"
+                           "press Empregos/Bombeiro/Alvos/Chamado\nframes 1\n"
+                           "press Empregos/Bombeiro/Alvos/ChamadoPainel/Iniciar\n"
+                           "move VeiculosEmprego/Bombeiro 255 0 34\nframes 3\n";
+  return {
+      {"patrol menu's panel", police},
+      {"patrol occurrence checked", patrol},
+      {"patrol occurrence's outcome", patrol + "wait 4.1\n"},
+      {"arrest notice at the station's prompt", arrest + "move VeiculosEmprego/Viatura -150 0 -330\nframes 3\n"},
+      {"no more patrols", police + "set field Patrulhas AtivaTrabalhoAleatorio.ObjetosJaAtivadosIndex [0, 1, 2, 3, 4]\n"
+                                   "press Empregos/Viatura/Alvos/PatrulhaPainel/Iniciar\nframes 1\n"},
+      {"rescue at the hospital's prompt", rescue + "wait 4.1\nmove VeiculosEmprego/Ambulancia 330 0 200\nframes 3\n"},
+      {"fire's finish", fire + "wait 1.1\n"},
+      {"no more fires", fire + "wait 1.1\npress Incendios/Combate/Termina/Receber\nframes 1\n"
+                               "press Empregos/Bombeiro/Alvos/Chamado\nframes 1\n"
+                               "press Empregos/Bombeiro/Alvos/ChamadoPainel/Iniciar\nframes 1\n"},
+  };
+}
+
+struct Size {
+  float width, height;
+};
+constexpr Size kSizes[] = {{1280, 720}, {960, 540}};
+
+class EmergencyScreens : public ::testing::TestWithParam<State> {};
+
+TEST_P(EmergencyScreens, KeepTheirWidgetsApartAndOnScreen) {
+  const State& state = GetParam();
+  app::SessionOptions options;
+  options.assets = VIAGORA_SOURCE_ASSETS;
+  app::Session session(options);
+  std::ostringstream out;
+  app::ScriptRunner runner(session, out, 60);
+  ASSERT_EQ(runner.run(state.script, "state.vgs"), app::ScriptRunner::kPassed)
+      << state.name << " could not be reached:\n" << out.str();
+  for (const Size size : kSizes)
+    for (const auto& f : vg::layoutFaults(vg::layoutWidgets(session.world(), size.width, size.height), size.width, size.height))
+      if (!signUpLayout(f)) ADD_FAILURE() << state.name << " at " << size.width << "x" << size.height << ": " << f.what();
+}
+
+std::string testName(const ::testing::TestParamInfo<State>& info) {
+  std::string name;
+  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, EmergencyScreens, ::testing::ValuesIn(states()), testName);
+
+}  // namespace
