@@ -31,7 +31,6 @@ class WindowSystem {
   void drawableSize(int& width, int& height) const;
 
  private:
-  void loadFonts(vg::Log& log);
   void teardown();  // safe on a half-made window
 
   SDL_Window* window_ = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/LabelPlacement.h"
+#include "app/window/MapFootprints.h"
 #include "app/window/MapPictograms.h"
 #include "app/window/PaintColour.h"
 #include "app/window/RoadDrawing.h"
@@ -30,10 +31,6 @@ constexpr ImU32 kGridLine = IM_COL32(46, 54, 51, 255);
 constexpr ImU32 kAxisLine = IM_COL32(64, 76, 71, 255);
 constexpr ImU32 kRootMarker = IM_COL32(120, 200, 255, 255);
 constexpr ImU32 kRootLabel = IM_COL32(200, 215, 210, 255);
-constexpr ImU32 kFootprint = IM_COL32(96, 112, 104, 255);
-constexpr ImU32 kFootprintEdge = IM_COL32(150, 175, 160, 255);
-constexpr ImU32 kTriggerFill = IM_COL32(240, 200, 70, 28);
-constexpr ImU32 kTriggerEdge = IM_COL32(240, 200, 70, 90);
 constexpr ImU32 kOwnVehicle = IM_COL32(230, 90, 60, 255);
 constexpr ImU32 kOtherVehicle = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 kVehicleFront = IM_COL32(255, 235, 200, 255);
@@ -61,23 +58,6 @@ void drawGrid(ImDrawList& list, const TopDownCamera& camera, float width, float 
   for (float z = std::floor(bottomRight.z / step) * step; z <= topLeft.z; z += step) {
     const float sy = camera.toScreen({0, 0, z}).y;
     list.AddLine(ImVec2(0, sy), ImVec2(width, sy), std::fabs(z) < step * 0.5f ? kAxisLine : kGridLine);
-  }
-}
-
-void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& camera) {
-  const vg::Collider::Bounds b = c.worldBounds();
-  const ImU32 fill = c.isTrigger ? kTriggerFill : kFootprint;
-  const ImU32 edge = c.isTrigger ? kTriggerEdge : kFootprintEdge;
-  const ScreenPoint lo = camera.toScreen(b.min), hi = camera.toScreen(b.max);
-  if (c.isSphere()) {
-    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-    const float radius = std::fabs(hi.x - lo.x) * 0.5f;
-    list.AddCircleFilled(centre, radius, fill, 32);
-    list.AddCircle(centre, radius, edge, 32);
-  } else {
-    // World z grows up the screen, so the bounds' max z is the top edge.
-    list.AddRectFilled(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), fill);
-    list.AddRect(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), edge);
   }
 }
 
@@ -188,11 +168,8 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
-    // A vehicle's or walker's own colliders are their body, drawn as such.
-    if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>()) continue;
-    for (const vg::Collider* c : o->getComponents<vg::Collider>())
-      if (c->enabled()) drawCollider(list, *c, camera);
   }
+  for (const MapFootprint& f : mapFootprints(world)) drawFootprint(list, f, camera);
   drawLines(list, world, camera);
   const vg::GameObject* own = playerFocus(world);
   for (const vg::GameObject* v : vehicles)

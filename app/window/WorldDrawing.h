@@ -1,6 +1,6 @@
 #pragma once
-// The city from above, behind everything else: a ground grid, the roads, solid colliders
-// as the footprints of what stands there and trigger volumes faintly, the drawn lines (the
+// The city from above, behind everything else: a ground grid, the roads, the buildings and
+// fuel stations and, faintly, the trigger volumes (MapFootprints.h), the drawn lines (the
 // GPS route), vehicles as cars turned to their heading (the player's own marked), the
 // on-foot character as a figure, the map icons that are shown, and the names of the places
 // (and of whatever else carries a map label).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/window/GpsView.h"
+#include "app/window/MapFootprints.h"
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
 #include "app/window/WorldDrawing.h"
@@ -177,6 +178,60 @@ TEST_F(MapLayers, TheOwnCarAndTheTrafficAreDrawnAsVehicles) {
   world.createObject("Colisor", &car).setTag("Player");
   EXPECT_TRUE(app::isPlayersVehicle(car));
   EXPECT_FALSE(app::isPlayersVehicle(traffic));
+}
+
+// Buildings are the solid colliders that are nobody's body; a fuel station is the trigger a
+// fuel icon stands in (an icon with no trigger under it, a station still to come, makes
+// none); the other triggers stay faint.
+TEST_F(MapLayers, BuildingsAndFuelStationsAreWhatStandsThere) {
+  load(R"(objects:
+  - name: Predio
+    scale: [8, 5, 8]
+    components: [{type: Collider}]
+  - name: Posto
+    position: [30, 0, 0]
+    components: [{type: Collider, isTrigger: true, size: [10, 4, 10]}]
+  - name: IconePosto
+    position: [31, 6, 2]
+    components: [{type: MapIcon, kind: fuel}]
+  - name: IconePostoFuturo
+    position: [90, 6, 0]
+    components: [{type: MapIcon, kind: fuel}]
+  - name: Loja
+    position: [60, 0, 0]
+    components: [{type: Collider, isTrigger: true, size: [10, 4, 10]}]
+    children:
+      - name: Icone
+        components: [{type: MapIcon, kind: shop}]
+  - name: Carro
+    position: [0, 0, 30]
+    components: [{type: VehicleController}]
+    children:
+      - name: Colisor
+        components: [{type: Collider, size: [2, 2, 4]}]
+)");
+  using Kind = app::MapFootprint::Kind;
+  std::vector<std::pair<std::string, Kind>> seen;
+  for (const app::MapFootprint& f : app::mapFootprints(world)) seen.emplace_back(f.collider->gameObject().name(), f.kind);
+  const std::vector<std::pair<std::string, Kind>> expected = {
+      {"Loja", Kind::Trigger}, {"Posto", Kind::FuelStation}, {"Predio", Kind::Building}};
+  EXPECT_EQ(seen, expected) << "drawn faint first, the car's body not at all";
+
+  // Close up a footprint is its bounds; zoomed far out a building keeps a few pixels across.
+  const app::MapFootprint building{Kind::Building, at("Predio").getComponent<vg::Collider>()};
+  app::TopDownCamera camera;
+  camera.setViewport(1280, 720);
+  camera.centreOn({0, 0, 0});
+  camera.setPixelsPerMetre(10);
+  vg::PixelRect r = app::footprintRect(building, camera);
+  EXPECT_NEAR(r.right - r.left, 80, 1e-3f);
+  EXPECT_NEAR(r.bottom - r.top, 80, 1e-3f);
+  EXPECT_NEAR((r.left + r.right) * 0.5f, 640, 1e-3f);
+  camera.setPixelsPerMetre(0.5f);
+  r = app::footprintRect(building, camera);
+  EXPECT_GE(r.right - r.left, 4.9f);
+  EXPECT_GE(r.bottom - r.top, 4.9f);
+  EXPECT_NEAR((r.top + r.bottom) * 0.5f, 360, 1e-3f) << "grown about its middle";
 }
 
 }  // namespace

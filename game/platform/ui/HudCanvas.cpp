@@ -23,7 +23,7 @@ bool HudCanvas::steppedAside() const {
 
 void HudCanvas::follow() {
   if (Canvas* canvas = gameObject().getComponent<Canvas>()) {
-    const bool shown = !steppedAside();
+    const bool shown = !steppedAside() && (!shownWith || shownWith->activeInHierarchy());
     if (canvas->enabled() != shown) canvas->setEnabled(shown);
   }
 }
