@@ -13,24 +13,35 @@ namespace {
 // built-in font stops at ASCII.
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kMenuFontSize = 15.0f;
-constexpr float kWidgetFontSize = 48.0f;
+// The widgets' texts run from about 10 pixels (a small label on a narrow screen) to 44.
+constexpr float kWidgetFontSizes[] = {12.0f, 16.0f, 22.0f, 30.0f, 48.0f};
 
 }  // namespace
 
-ImFont* loadWindowFonts(vg::Log& log) {
+ImFont& WidgetFonts::forSize(float pixels) const {
+  for (const Baked& f : fonts_)
+    if (f.pixels >= pixels) return *f.font;
+  return *fonts_.back().font;
+}
+
+WidgetFonts loadWindowFonts(vg::Log& log) {
   ImGuiIO& io = ImGui::GetIO();
   std::error_code ec;
   if (std::filesystem::exists(kFontFile, ec)) {
     // Latin-1 for the game's Portuguese, plus the arrows and triangles of the driving
     // controls and other on-screen buttons.
     static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
-    ImFont* menu = io.Fonts->AddFontFromFileTTF(kFontFile, kMenuFontSize, nullptr, kRanges);
-    ImFont* widgets = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontSize, nullptr, kRanges);
-    if (menu && widgets) return widgets;
+    bool all = io.Fonts->AddFontFromFileTTF(kFontFile, kMenuFontSize, nullptr, kRanges) != nullptr;
+    std::vector<WidgetFonts::Baked> widgets;
+    for (float size : kWidgetFontSizes) {
+      widgets.push_back({size, io.Fonts->AddFontFromFileTTF(kFontFile, size, nullptr, kRanges)});
+      all = all && widgets.back().font;
+    }
+    if (all) return WidgetFonts(std::move(widgets));
   }
   log.warning(std::string("no ") + kFontFile + ": accented letters will not show (install fonts-dejavu-core)");
   io.Fonts->Clear();
-  return io.Fonts->AddFontDefault();
+  return WidgetFonts({{13.0f, io.Fonts->AddFontDefault()}});
 }
 
 }  // namespace app

@@ -112,7 +112,7 @@ void WindowGame::draw() {
     drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
     if (legend) drawMapLegend(background, size.x, size.y);  // what the GPS view's icons mean
   }
-  drawWidgets(background, system_.widgetFont(), widgets, &sprites_);
+  drawWidgets(background, system_.widgetFonts(), widgets, &sprites_);
   chrome_.clear();
   if (legend) chrome_.add("map legend", mapLegendRect(size.x, size.y), true);
   switches_.follow = camera_.following();

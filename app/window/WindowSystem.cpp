@@ -61,7 +61,7 @@ WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& lo
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no imgui.ini left in whatever folder the game was started from
   ImGui::StyleColorsDark();
-  widgetFont_ = loadWindowFonts(log);
+  widgetFonts_.emplace(loadWindowFonts(log));
   imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   imguiGl_ = imguiSdl_ && ImGui_ImplOpenGL3_Init("#version 130");
   if (!imguiGl_) {

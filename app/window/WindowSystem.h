@@ -4,9 +4,10 @@
 // throws std::runtime_error), and taken down in reverse on destruction.
 #include <SDL.h>
 
-#include "game/platform/Log.h"
+#include <optional>
 
-struct ImFont;
+#include "app/window/WindowFonts.h"
+#include "game/platform/Log.h"
 
 namespace app {
 
@@ -18,8 +19,8 @@ class WindowSystem {
   WindowSystem& operator=(const WindowSystem&) = delete;
 
   SDL_Window* window() const { return window_; }
-  // The menu's font is ImGui's current one; widgets get a larger one to scale down crisply.
-  ImFont& widgetFont() const { return *widgetFont_; }
+  // The menu's font is ImGui's current one; widgets get theirs at a few sizes.
+  const WidgetFonts& widgetFonts() const { return *widgetFonts_; }
 
   // Lets the menu see an event (it decides whether it wants the mouse or keyboard).
   void processEvent(const SDL_Event& e);
@@ -36,7 +37,7 @@ class WindowSystem {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool imguiSdl_ = false, imguiGl_ = false;
-  ImFont* widgetFont_ = nullptr;
+  std::optional<WidgetFonts> widgetFonts_;
 };
 
 }  // namespace app

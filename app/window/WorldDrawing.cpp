@@ -201,7 +201,7 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
   }
   // Nor under the game's widgets, where it could not be read.
   if (keepClear) iconBoxes.insert(iconBoxes.end(), keepClear->begin(), keepClear->end());
-  const auto where = placeLabels(requests, iconBoxes);
+  const auto where = placeLabels(requests, iconBoxes, vg::PixelRect{0, 0, width, height});
   for (std::size_t i = 0; i < texts.size(); ++i)
     if (where[i]) list.AddText(ImVec2(where[i]->x, where[i]->y), kRootLabel, texts[i]->text.c_str());
 }
