@@ -30,7 +30,9 @@ constexpr ImU32 kGround = IM_COL32(34, 40, 38, 255);
 constexpr ImU32 kGridLine = IM_COL32(46, 54, 51, 255);
 constexpr ImU32 kAxisLine = IM_COL32(64, 76, 71, 255);
 constexpr ImU32 kRootMarker = IM_COL32(120, 200, 255, 255);
-constexpr ImU32 kRootLabel = IM_COL32(200, 215, 210, 255);
+constexpr ImU32 kRootLabel = IM_COL32(225, 235, 230, 255);
+constexpr ImU32 kLabelBacking = IM_COL32(18, 22, 21, 170);
+constexpr float kLabelPad = 3;  // pixels of backing left and right of a name
 constexpr ImU32 kOwnVehicle = IM_COL32(230, 90, 60, 255);
 constexpr ImU32 kOtherVehicle = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 kVehicleFront = IM_COL32(255, 235, 200, 255);
@@ -196,14 +198,21 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     if (label->text.empty()) continue;
     const ImVec2 extent = ImGui::CalcTextSize(label->text.c_str());
     // Clear of the badge a place's icon puts on the same spot.
-    requests.push_back({{p.x, p.y}, extent.x, extent.y, kIconRadius + 3});
+    requests.push_back({{p.x, p.y}, extent.x + 2 * kLabelPad, extent.y, kIconRadius + 3});
     texts.push_back(label);
   }
   // Nor under the game's widgets, where it could not be read.
   if (keepClear) iconBoxes.insert(iconBoxes.end(), keepClear->begin(), keepClear->end());
   const auto where = placeLabels(requests, iconBoxes, vg::PixelRect{0, 0, width, height});
   for (std::size_t i = 0; i < texts.size(); ++i)
-    if (where[i]) list.AddText(ImVec2(where[i]->x, where[i]->y), kRootLabel, texts[i]->text.c_str());
+    if (where[i]) {
+      // On a dark backing, so a name reads over a roof, a forecourt or a road as well as
+      // over the ground.
+      const ImVec2 at(where[i]->x, where[i]->y);
+      const float w = requests[i].width;
+      list.AddRectFilled(at, ImVec2(at.x + w, at.y + requests[i].height), kLabelBacking, 3);
+      list.AddText(ImVec2(at.x + kLabelPad, at.y), kRootLabel, texts[i]->text.c_str());
+    }
 }
 
 }  // namespace app
