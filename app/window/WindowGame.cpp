@@ -49,6 +49,7 @@ TopDownCamera WindowGame::view() {
   const float width = size.x > 0 ? size.x : vg::kReferenceWidth, height = size.y > 0 ? size.y : vg::kReferenceHeight;
   camera_.setViewport(width, height);
   if (auto gps = gpsView(session_.world(), width, height)) return *gps;
+  if (auto showroom = showroomView(session_.world(), width, height)) return *showroom;
   return camera_;
 }
 

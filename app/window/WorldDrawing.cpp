@@ -17,6 +17,7 @@
 #include "game/platform/character/Character.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/render/MapLabel.h"
+#include "game/platform/render/Rendering.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -127,7 +128,9 @@ bool isPlayersVehicle(const vg::GameObject& vehicle) {
 }
 
 bool isVehicle(const vg::GameObject& o) {
-  return o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>();
+  if (o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>()) return true;
+  const auto* body = o.getComponent<vg::Renderer>();
+  return body && body->enabled() && body->mesh == "car";
 }
 
 const vg::GameObject* playerFocus(const vg::World& world) {

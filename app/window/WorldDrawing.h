@@ -24,7 +24,8 @@ const vg::GameObject* playerFocus(const vg::World& world);
 
 // A map icon: an object marked as one; drawn while it is shown.
 bool isMapIcon(const vg::GameObject& o);
-// A vehicle drawn as an oriented car: one the car kit drives, or a car of the road traffic.
+// A vehicle drawn as an oriented car: one the car kit drives, a car of the road traffic, or a
+// car standing on show (a body of the car mesh).
 bool isVehicle(const vg::GameObject& o);
 bool isPlayersVehicle(const vg::GameObject& vehicle);
 

@@ -11,6 +11,7 @@
 #include "game/platform/GameObject.h"
 #include "game/platform/render/Camera.h"
 #include "game/platform/render/MapIcon.h"
+#include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -108,6 +109,31 @@ TEST_F(MapLayers, TheGpsViewLooksThroughTheLiveMapCamera) {
   EXPECT_FALSE(app::gpsView(world, 1280, 720));
 }
 
+// A showroom's camera, live while its showroom is open, puts the map close over it; the GPS
+// view is not what it is (no legend, no GPS panning).
+TEST_F(MapLayers, AnOpenShowroomIsSeenCloseUp) {
+  load(R"(objects:
+  - name: Loja
+    active: false
+    children:
+      - name: Camera
+        position: [80, 2.5, -67]
+        components: [{type: Camera, role: showroom}]
+)");
+  EXPECT_FALSE(app::showroomView(world, 1280, 720)) << "the showroom is shut";
+  at("Loja").setActive(true);
+  const auto view = app::showroomView(world, 1280, 720);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(app::gpsView(world, 1280, 720));
+  EXPECT_FLOAT_EQ(view->toScreen({80, 0, -67}).x, 640);
+  EXPECT_FLOAT_EQ(view->toScreen({80, 0, -67}).y, 360);
+  EXPECT_FLOAT_EQ(view->pixelsPerMetre(), app::kShowroomPixelsPerMetre);
+  // The car on show 7 metres ahead lies above the middle, inside the window.
+  EXPECT_NEAR(view->toScreen({80, 0, -60}).y, 360 - 7 * app::kShowroomPixelsPerMetre, 1e-3f);
+  EXPECT_NEAR(app::showroomView(world, 960, 540)->pixelsPerMetre(), app::kShowroomPixelsPerMetre * 0.75f, 1e-4f)
+      << "the same part of the showroom on a smaller window";
+}
+
 TEST_F(MapLayers, IconsAndLabelsAreTheMarkedObjects) {
   load(R"(objects:
   - name: Banco
@@ -173,6 +199,12 @@ TEST_F(MapLayers, TheOwnCarAndTheTrafficAreDrawnAsVehicles) {
   EXPECT_TRUE(app::isVehicle(car));
   EXPECT_TRUE(app::isVehicle(traffic));
   EXPECT_FALSE(app::isVehicle(world.createObject("Poste")));
+  // A car on show is a body of the car mesh; a box is no car.
+  vg::GameObject& shown = world.createObject("Vitrine");
+  auto& body = shown.addComponent<vg::Renderer>();
+  EXPECT_FALSE(app::isVehicle(shown));
+  body.mesh = "car";
+  EXPECT_TRUE(app::isVehicle(shown));
   // The player's car is told by the tag on its body, parked or driven.
   EXPECT_FALSE(app::isPlayersVehicle(car));
   world.createObject("Colisor", &car).setTag("Player");
