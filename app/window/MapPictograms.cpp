@@ -108,12 +108,16 @@ static_assert(std::size(kKinds) <= 3 * kLegendRows);
 
 }  // namespace
 
+// The legend's own scale: whole down to a 960-pixel-wide screen, smaller below it, so that it
+// stays under the GPS view's destination menu.
+float legendScale(float width, float height) { return std::min(1.0f, vg::canvasFrame(width, height).scale / 0.75f); }
+
 vg::PixelRect mapLegendRect(float width, float height) {
   // In the bottom-left corner, which the GPS view's own buttons leave free.
-  const float scale = vg::canvasFrame(width, height).scale;
+  const float scale = vg::canvasFrame(width, height).scale, own = legendScale(width, height);
   const std::size_t columns = (std::size(kKinds) + kLegendRows - 1) / kLegendRows;
-  const float w = static_cast<float>(columns) * kLegendColumnWidth + 2 * kLegendPadding;
-  const float h = static_cast<float>(kLegendRows) * kLegendRowHeight + 2 * kLegendPadding;
+  const float w = (static_cast<float>(columns) * kLegendColumnWidth + 2 * kLegendPadding) * own;
+  const float h = (static_cast<float>(kLegendRows) * kLegendRowHeight + 2 * kLegendPadding) * own;
   const float left = 20 * scale, bottom = height - 20 * scale;
   return {left, bottom - h, left + w, bottom};
 }
@@ -127,15 +131,16 @@ void drawBadge(ImDrawList& list, std::string_view kind, ImVec2 centre, float rad
 
 void drawMapLegend(ImDrawList& list, float width, float height) {
   const vg::PixelRect box = mapLegendRect(width, height);
-  const float radius = 8;
+  const float own = legendScale(width, height);
+  const float radius = 8 * own, rowHeight = kLegendRowHeight * own, textSize = ImGui::GetFontSize() * own;
   const ImVec2 origin(box.left, box.top);
   list.AddRectFilled(origin, ImVec2(box.right, box.bottom), IM_COL32(15, 18, 22, 210), 4);
   for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-    const float x = origin.x + kLegendPadding + static_cast<float>(i / kLegendRows) * kLegendColumnWidth;
-    const float y = origin.y + kLegendPadding + static_cast<float>(i % kLegendRows) * kLegendRowHeight;
-    const ImVec2 centre(x + radius + 2, y + kLegendRowHeight * 0.5f);
+    const float x = origin.x + (kLegendPadding + static_cast<float>(i / kLegendRows) * kLegendColumnWidth) * own;
+    const float y = origin.y + (kLegendPadding + static_cast<float>(i % kLegendRows) * kLegendRowHeight) * own;
+    const ImVec2 centre(x + radius + 2, y + rowHeight * 0.5f);
     drawBadge(list, kKinds[i].kind, centre, radius, 'A');
-    list.AddText(ImVec2(centre.x + radius + 6, y + (kLegendRowHeight - ImGui::GetTextLineHeight()) * 0.5f),
+    list.AddText(ImGui::GetFont(), textSize, ImVec2(centre.x + radius + 6 * own, y + (rowHeight - textSize) * 0.5f),
                  IM_COL32(230, 230, 225, 255), kKinds[i].legend);
   }
 }

@@ -18,6 +18,9 @@ constexpr std::size_t kShownLogLines = 10;
 // game's reference pixels) from the screen's right edge, which the balance box takes.
 constexpr float kClearOfTheBalance = 270;
 constexpr float kOpenWidth = 460;
+// Narrower than this, the strip between the weather and the balance holds the menu's button
+// alone: the view switch moves into the unfolded menu.
+constexpr float kRoomForTheSwitch = 900;
 constexpr ImGuiWindowFlags kBarFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                        ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
@@ -59,6 +62,7 @@ void drawMenu(vg::Services& services, const vg::Log& log, const std::string& sce
                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize)) {
     // Everything but the log sits in the menu bar.
     if (ImGui::BeginMenuBar()) {
+      if (switches.has3d && io.DisplaySize.x < kRoomForTheSwitch) drawViewSwitch(switches.show3d);
       if (ImGui::MenuItem("Quit")) result.quit = true;
       ImGui::Checkbox("Network", &services.network.reachable);
       ImGui::Checkbox("Follow", &switches.follow);
@@ -93,7 +97,7 @@ OverlayResult drawOverlay(vg::Services& services, const vg::Log& log, const std:
   if (ImGui::Begin("##bar", nullptr, kBarFlags)) {
     // The button names what it does: it folds the menu out, or back.
     if (ImGui::Button(switches.menuOpen ? "VIAGORA \xe2\x96\xb4" : "VIAGORA \xe2\x96\xbe")) switches.menuOpen = !switches.menuOpen;
-    if (switches.has3d) {
+    if (switches.has3d && io.DisplaySize.x >= kRoomForTheSwitch) {
       ImGui::SameLine();
       drawViewSwitch(switches.show3d);
     }

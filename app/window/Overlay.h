@@ -1,6 +1,7 @@
 #pragma once
 // The window's own menu, drawn over the game: a small bar pinned to the top edge between the
-// clock and the balance, with the menu's button and the view switch (3D or the map), and,
+// clock and the balance, with the menu's button and the view switch (3D or the map; in the
+// menu itself on a narrow window), and,
 // unfolded from the bar, the network switch, the latest log lines, pages the game asked to
 // open, and Quit.
 #include <string>

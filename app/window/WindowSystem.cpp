@@ -42,6 +42,8 @@ WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& lo
     teardown();
     fail("the window could not be opened", error);
   }
+  // Smaller than this the game's widgets, scaled with the window, get too small to read.
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

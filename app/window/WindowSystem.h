@@ -13,6 +13,8 @@ namespace app {
 
 class WindowSystem {
  public:
+  static constexpr int kMinWidth = 640, kMinHeight = 360;  // the window is kept at least this big
+
   WindowSystem(const char* title, int width, int height, vg::Log& log);
   ~WindowSystem();
   WindowSystem(const WindowSystem&) = delete;

@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -71,7 +72,8 @@ TEST_F(WindowResize, EverythingIsLaidOutAnewAndTheViewFillsTheWindow) {
                         {"widened, the map", 1600, 900, false, ""},
                         {"narrowed, in 3D", 960, 540, true, ""},
                         {"the GPS view, taller than wide", 720, 900, false, "press CanvasVeiculo/GPS\nframes 1\n"},
-                        {"the GPS view, wide again", 1280, 720, false, ""}};
+                        {"the GPS view, wide again", 1280, 720, false, ""},
+                        {"asked smaller than the smallest, held at it", 400, 200, false, ""}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     std::ostringstream out;
@@ -81,16 +83,18 @@ TEST_F(WindowResize, EverythingIsLaidOutAnewAndTheViewFillsTheWindow) {
     game->resize(step.width, step.height);
     const std::string shot = (dir / "viagora-resize.png").string();
     play(shot);
+    const int width = std::max(step.width, app::WindowSystem::kMinWidth);
+    const int height = std::max(step.height, app::WindowSystem::kMinHeight);
     const ImVec2 size = ImGui::GetIO().DisplaySize;
-    ASSERT_EQ(size.x, static_cast<float>(step.width));
-    ASSERT_EQ(size.y, static_cast<float>(step.height));
+    ASSERT_EQ(size.x, static_cast<float>(width));
+    ASSERT_EQ(size.y, static_cast<float>(height));
     EXPECT_EQ(faults(size.x, size.y), std::vector<std::string>{});
     int w = 0, h = 0, channels = 0;
     std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels(stbi_load(shot.c_str(), &w, &h, &channels, 3),
                                                                       stbi_image_free);
     ASSERT_TRUE(pixels);
-    ASSERT_EQ(w, step.width);
-    ASSERT_EQ(h, step.height);
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
     // The window's four corners and the middle of each edge show the city, not the black
     // the window is cleared to.
     const int xs[] = {2, w / 2, w - 3}, ys[] = {2, h / 2, h - 3};
