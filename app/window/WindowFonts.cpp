@@ -13,15 +13,18 @@ namespace {
 // built-in font stops at ASCII.
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kMenuFontSize = 15.0f;
-// The widgets' texts run from about 10 pixels (a small label on a narrow screen) to 44.
-constexpr float kWidgetFontSizes[] = {12.0f, 16.0f, 22.0f, 30.0f, 48.0f};
+// The widgets' texts run from about 10 pixels (a small label on a narrow screen) to 44. The
+// large font scaled down up to three times reads well; smaller texts get fonts of their own.
+constexpr float kWidgetFontSizes[] = {12.0f, 16.0f, 48.0f};
 
 }  // namespace
 
 ImFont& WidgetFonts::forSize(float pixels) const {
+  const Baked& largest = fonts_.back();
+  if (pixels * kMostScaledDown >= largest.pixels) return *largest.font;
   for (const Baked& f : fonts_)
     if (f.pixels >= pixels) return *f.font;
-  return *fonts_.back().font;
+  return *largest.font;
 }
 
 WidgetFonts loadWindowFonts(vg::Log& log) {
