@@ -123,10 +123,16 @@ bool under(const vg::Collider::Bounds& b, vg::Vec3 p) {
 }  // namespace
 
 std::vector<MapFootprint> mapFootprints(const vg::World& world) {
+  std::vector<const vg::GameObject*> objects;
+  for (const auto& o : world.objects())
+    if (!o->destroyed() && o->activeInHierarchy() && !o->getComponentInParent<vg::Canvas>()) objects.push_back(o.get());
+  return mapFootprints(objects);
+}
+
+std::vector<MapFootprint> mapFootprints(const std::vector<const vg::GameObject*>& objects) {
   std::vector<const vg::Collider*> solids, triggers;
   std::vector<vg::Vec3> fuelIcons;
-  for (const auto& o : world.objects()) {
-    if (o->destroyed() || !o->activeInHierarchy() || o->getComponentInParent<vg::Canvas>()) continue;
+  for (const vg::GameObject* o : objects) {
     if (const auto* icon = o->getComponent<vg::MapIcon>(); icon && !icon->isArrow() && icon->kind == "fuel")
       fuelIcons.push_back(o->transform().position());
     // A vehicle's or walker's own colliders are their body, drawn as such.

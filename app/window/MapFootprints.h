@@ -24,6 +24,9 @@ struct MapFootprint {
 // The footprints of the live world, buildings and stations after the faint triggers, so that
 // they are drawn over them.
 std::vector<MapFootprint> mapFootprints(const vg::World& world);
+// The same of `objects`, the live objects of the city that are no widgets (the map's drawing
+// has them at hand already).
+std::vector<MapFootprint> mapFootprints(const std::vector<const vg::GameObject*>& objects);
 
 // Where a footprint lies on the screen: its bounds, grown about their centre to the smallest
 // size that reads at this zoom.

@@ -93,8 +93,10 @@ void WindowGame::draw() {
   // The city in 3D, or the map with the sky over it; the canvases over both and the menus
   // on top. The GPS view is the map whichever is chosen.
   const std::vector<vg::WidgetItem> widgets = vg::layoutWidgets(world, size.x, size.y);
-  const bool in3d = showing3d() && !gpsView(world, size.x, size.y);
-  const bool legend = !in3d && gpsView(world, size.x, size.y);
+  // Each of these looks over every object: asked once a frame.
+  const bool gpsOpen = gpsView(world, size.x, size.y).has_value();
+  const bool in3d = showing3d() && !gpsOpen;
+  const bool legend = !in3d && gpsOpen;
   if (in3d) {
     int w = 0, h = 0;
     system_.drawableSize(w, h);

@@ -164,17 +164,18 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
   drawRoads(list, world, camera);
   // What stands by the roads goes over them; the lines, vehicles, people, names and icons
   // go over that, in that order.
-  std::vector<const vg::GameObject*> vehicles, walkers, icons, labelled;
+  std::vector<const vg::GameObject*> standing, vehicles, walkers, icons, labelled;
   for (const auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
+    standing.push_back(o.get());
     if (isVehicle(*o)) vehicles.push_back(o.get());
     else if (o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
   }
-  for (const MapFootprint& f : mapFootprints(world)) drawFootprint(list, f, camera);
+  for (const MapFootprint& f : mapFootprints(standing)) drawFootprint(list, f, camera);
   drawLines(list, world, camera);
   const vg::GameObject* own = playerFocus(world);
   for (const vg::GameObject* v : vehicles)
