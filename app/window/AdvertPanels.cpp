@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/window/WindowFonts.h"
 #include "game/platform/ads/AdService.h"
 #include "game/platform/ui/WidgetLayout.h"
 
@@ -18,12 +19,13 @@ namespace {
 // pinned to the top edge right of the middle, and the two must not meet at any size.
 constexpr float kBannerCentre = 0.42f;
 
-void centredText(ImDrawList& list, ImFont& font, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
+void centredText(ImDrawList& list, const WidgetFonts& fonts, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
+  ImFont& font = fonts.forSize(size);
   const ImVec2 extent = font.CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
   list.AddText(&font, size, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f), colour, text.c_str());
 }
 
-void drawBanners(const vg::AdService& ads, ImFont& font, float width, float height, float scale) {
+void drawBanners(const vg::AdService& ads, const WidgetFonts& fonts, float width, float height, float scale) {
   // Over the canvases, under the window's own menu and panels, which stay readable.
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   for (const auto& banner : ads.shownBanners()) {
@@ -35,13 +37,13 @@ void drawBanners(const vg::AdService& ads, ImFont& font, float width, float heig
     list.AddRect(a, b, IM_COL32(90, 90, 90, 255));
     // The network's tag, as every banner carries one.
     list.AddRectFilled(a, ImVec2(a.x + 60 * scale, a.y + 16 * scale), IM_COL32(250, 200, 40, 255));
-    centredText(list, font, 12 * scale, ImVec2(a.x + 30 * scale, a.y + 8 * scale), IM_COL32(40, 40, 40, 255), "Anúncio");
-    centredText(list, font, 17 * scale, ImVec2((a.x + b.x) * 0.5f + 20 * scale, (a.y + b.y) * 0.5f + 4 * scale), IM_COL32(30, 60, 120, 255),
+    centredText(list, fonts, 12 * scale, ImVec2(a.x + 30 * scale, a.y + 8 * scale), IM_COL32(40, 40, 40, 255), "Anúncio");
+    centredText(list, fonts, 17 * scale, ImVec2((a.x + b.x) * 0.5f + 20 * scale, (a.y + b.y) * 0.5f + 4 * scale), IM_COL32(30, 60, 120, 255),
                 "Seguro Auto Viagora - cote já!");
   }
 }
 
-void drawFullScreen(vg::AdService& ads, ImFont& font, float width, float height, float scale) {
+void drawFullScreen(vg::AdService& ads, const WidgetFonts& fonts, float width, float height, float scale) {
   const vg::FullScreenAd* ad = ads.onScreen();
   if (!ad) return;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -56,16 +58,17 @@ void drawFullScreen(vg::AdService& ads, ImFont& font, float width, float height,
   list.AddRectFilledMultiColor(ImVec2(0, 0), ImVec2(width, height), IM_COL32(20, 40, 90, 255), IM_COL32(20, 40, 90, 255),
                                IM_COL32(70, 20, 80, 255), IM_COL32(70, 20, 80, 255));
   const bool rewarded = ad->format() == vg::AdFormat::Rewarded;
-  centredText(list, font, 22 * scale, ImVec2(width * 0.5f, height * 0.22f), IM_COL32(250, 200, 40, 255),
+  centredText(list, fonts, 22 * scale, ImVec2(width * 0.5f, height * 0.22f), IM_COL32(250, 200, 40, 255),
               rewarded ? "ANÚNCIO PREMIADO" : "ANÚNCIO");
-  centredText(list, font, 48 * scale, ImVec2(width * 0.5f, height * 0.42f), IM_COL32(255, 255, 255, 255),
+  centredText(list, fonts, 48 * scale, ImVec2(width * 0.5f, height * 0.42f), IM_COL32(255, 255, 255, 255),
               "Seguro Auto Viagora");
-  centredText(list, font, 24 * scale, ImVec2(width * 0.5f, height * 0.52f), IM_COL32(220, 220, 240, 255),
+  centredText(list, fonts, 24 * scale, ImVec2(width * 0.5f, height * 0.52f), IM_COL32(220, 220, 240, 255),
               "Seu carro protegido em toda a cidade.");
   const int left = static_cast<int>(std::ceil(ads.secondsLeft()));
-  centredText(list, font, 20 * scale, ImVec2(width * 0.5f, height * 0.85f), IM_COL32(230, 230, 230, 255),
+  centredText(list, fonts, 20 * scale, ImVec2(width * 0.5f, height * 0.85f), IM_COL32(230, 230, 230, 255),
               rewarded ? "Recompensa em " + std::to_string(left) + " s" : "Fecha em " + std::to_string(left) + " s");
 
+  ImFont& font = fonts.forSize(20 * scale);
   ImGui::PushFont(&font);
   ImGui::SetWindowFontScale(scale * 20 / font.FontSize);
   const ImVec2 more(260 * scale, 56 * scale);
@@ -82,10 +85,10 @@ void drawFullScreen(vg::AdService& ads, ImFont& font, float width, float height,
 
 }  // namespace
 
-void drawAdverts(vg::AdService& ads, ImFont& font, float width, float height) {
+void drawAdverts(vg::AdService& ads, const WidgetFonts& fonts, float width, float height) {
   const float scale = height / vg::kReferenceHeight;
-  drawBanners(ads, font, width, height, scale);
-  drawFullScreen(ads, font, width, height, scale);
+  drawBanners(ads, fonts, width, height, scale);
+  drawFullScreen(ads, fonts, width, height, scale);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/render/Camera.h"
+#include "game/platform/ui/WidgetLayout.h"
 
 namespace app {
 
@@ -29,6 +30,21 @@ std::optional<TopDownCamera> gpsView(const vg::World& world, float width, float 
     if (o->destroyed() || !o->activeInHierarchy()) continue;
     if (const auto* camera = o->getComponent<vg::Camera>(); camera && camera->enabled() && camera->isMap())
       return viewFromAbove(o->transform().position(), camera->fieldOfView, width, height);
+  }
+  return std::nullopt;
+}
+
+std::optional<TopDownCamera> showroomView(const vg::World& world, float width, float height) {
+  for (const auto& o : world.objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (const auto* camera = o->getComponent<vg::Camera>(); camera && camera->enabled() && camera->isShowroom()) {
+      TopDownCamera view;
+      view.setViewport(width, height);
+      view.follow(false);
+      view.centreOn(o->transform().position());
+      view.setPixelsPerMetre(kShowroomPixelsPerMetre * height / vg::kReferenceHeight);
+      return view;
+    }
   }
   return std::nullopt;
 }

@@ -16,4 +16,9 @@ TopDownCamera viewFromAbove(vg::Vec3 position, float fieldOfViewDegrees, float w
 // The view of the first live map camera; none while there is none.
 std::optional<TopDownCamera> gpsView(const vg::World& world, float width, float height);
 
+// While a showroom's camera is live: the map close over it, so the car it stands before shows
+// above the middle of the window; none otherwise.
+inline constexpr float kShowroomPixelsPerMetre = 20;
+std::optional<TopDownCamera> showroomView(const vg::World& world, float width, float height);
+
 }  // namespace app

@@ -13,7 +13,8 @@ bool overlaps(const vg::PixelRect& a, const vg::PixelRect& b) {
 }  // namespace
 
 std::vector<std::optional<vg::ScreenPoint>> placeLabels(const std::vector<LabelRequest>& labels,
-                                                        const std::vector<vg::PixelRect>& keepClear) {
+                                                        const std::vector<vg::PixelRect>& keepClear,
+                                                        std::optional<vg::PixelRect> screen) {
   std::vector<vg::PixelRect> taken = keepClear;
   std::vector<std::optional<vg::ScreenPoint>> placed;
   placed.reserve(labels.size());
@@ -26,6 +27,9 @@ std::vector<std::optional<vg::ScreenPoint>> placeLabels(const std::vector<LabelR
     std::optional<vg::ScreenPoint> where;
     for (const vg::ScreenPoint& t : tries) {
       const vg::PixelRect box{t.x, t.y, t.x + w, t.y + h};
+      if (screen && !(box.left >= screen->left && box.top >= screen->top && box.right <= screen->right &&
+                      box.bottom <= screen->bottom))
+        continue;
       if (std::none_of(taken.begin(), taken.end(), [&](const vg::PixelRect& o) { return overlaps(box, o); })) {
         where = t;
         taken.push_back(box);

@@ -1,7 +1,7 @@
 #pragma once
 // Where the map's names go so that none is written over another or over an icon: each name
 // tries the right of its spot, then the left, above and below, and is left out where all
-// four are taken. Names earlier in the list go first.
+// four are taken (or off the screen, when it is given). Names earlier in the list go first.
 #include <optional>
 #include <vector>
 
@@ -16,7 +16,10 @@ struct LabelRequest {
 };
 
 // The top-left corner of each name, in the order asked, or none for a name left out.
+// A name cut by the screen's edge reads as another word ("serva" for "Posto Reserva"), so
+// with `screen` given a name goes only where it shows whole.
 std::vector<std::optional<vg::ScreenPoint>> placeLabels(const std::vector<LabelRequest>& labels,
-                                                        const std::vector<vg::PixelRect>& keepClear);
+                                                        const std::vector<vg::PixelRect>& keepClear,
+                                                        std::optional<vg::PixelRect> screen = std::nullopt);
 
 }  // namespace app

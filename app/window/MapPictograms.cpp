@@ -62,6 +62,16 @@ void spanner(ImDrawList& l, ImVec2 c, float r, char) {
   l.AddLine(at(c, r, -0.45f, 0.45f), at(c, r, 0.15f, -0.15f), kInk, 2.5f);
   l.AddCircle(at(c, r, 0.28f, -0.28f), r * 0.28f, kInk, 12, 2);
 }
+// A flag on its pole: where a load is to be taken.
+void flag(ImDrawList& l, ImVec2 c, float r, char) {
+  l.AddLine(at(c, r, -0.35f, 0.6f), at(c, r, -0.35f, -0.6f), kInk, 1.5f);
+  l.AddTriangleFilled(at(c, r, -0.35f, -0.6f), at(c, r, 0.5f, -0.3f), at(c, r, -0.35f, 0.0f), kInk);
+}
+// A cross, as hospitals show it.
+void cross(ImDrawList& l, ImVec2 c, float r, char) {
+  l.AddRectFilled(at(c, r, -0.18f, -0.55f), at(c, r, 0.18f, 0.55f), IM_COL32(255, 255, 255, 255));
+  l.AddRectFilled(at(c, r, -0.55f, -0.18f), at(c, r, 0.55f, 0.18f), IM_COL32(255, 255, 255, 255));
+}
 
 struct KindRow {
   const char* kind;
@@ -79,6 +89,8 @@ constexpr KindRow kKinds[] = {
     {"bank", "BANCO", IM_COL32(250, 220, 80, 255), money},
     {"food", "COMIDA", IM_COL32(250, 150, 120, 255), cutlery},
     {"workshop", "OFICINA", IM_COL32(130, 180, 240, 255), spanner},
+    {"destination", "DESTINO", IM_COL32(120, 230, 220, 255), flag},
+    {"hospital", "HOSPITAL", IM_COL32(220, 40, 50, 255), cross},
 };
 static_assert(std::size(kKinds) == std::size(vg::MapIcon::kKinds));
 
@@ -88,7 +100,27 @@ const KindRow& rowOf(std::string_view kind) {
   return kKinds[0];
 }
 
+// Three columns of four rows: short enough to stay below the GPS view's destination menu on
+// a narrow screen, narrow enough to stay left of its arrows.
+constexpr std::size_t kLegendRows = 4;
+constexpr float kLegendRowHeight = 22, kLegendColumnWidth = 150, kLegendPadding = 6;
+static_assert(std::size(kKinds) <= 3 * kLegendRows);
+
 }  // namespace
+
+// The legend's own scale: whole down to a 960-pixel-wide screen, smaller below it, so that it
+// stays under the GPS view's destination menu.
+float legendScale(float width, float height) { return std::min(1.0f, vg::canvasFrame(width, height).scale / 0.75f); }
+
+vg::PixelRect mapLegendRect(float width, float height) {
+  // In the bottom-left corner, which the GPS view's own buttons leave free.
+  const float scale = vg::canvasFrame(width, height).scale, own = legendScale(width, height);
+  const std::size_t columns = (std::size(kKinds) + kLegendRows - 1) / kLegendRows;
+  const float w = (static_cast<float>(columns) * kLegendColumnWidth + 2 * kLegendPadding) * own;
+  const float h = (static_cast<float>(kLegendRows) * kLegendRowHeight + 2 * kLegendPadding) * own;
+  const float left = 20 * scale, bottom = height - 20 * scale;
+  return {left, bottom - h, left + w, bottom};
+}
 
 void drawBadge(ImDrawList& list, std::string_view kind, ImVec2 centre, float radius, char initial) {
   const KindRow& row = rowOf(kind);
@@ -98,19 +130,17 @@ void drawBadge(ImDrawList& list, std::string_view kind, ImVec2 centre, float rad
 }
 
 void drawMapLegend(ImDrawList& list, float width, float height) {
-  // Two columns in the bottom-left corner, which the GPS view's own buttons leave free.
-  const float scale = vg::canvasFrame(width, height).scale;
-  const float rowHeight = 22, columnWidth = 150, radius = 8;
-  const int rows = static_cast<int>((std::size(kKinds) + 1) / 2);
-  const ImVec2 origin(20 * scale, height - 20 * scale - rows * rowHeight - 12);
-  list.AddRectFilled(origin, ImVec2(origin.x + 2 * columnWidth + 12, origin.y + rows * rowHeight + 12),
-                     IM_COL32(15, 18, 22, 210), 4);
+  const vg::PixelRect box = mapLegendRect(width, height);
+  const float own = legendScale(width, height);
+  const float radius = 8 * own, rowHeight = kLegendRowHeight * own, textSize = ImGui::GetFontSize() * own;
+  const ImVec2 origin(box.left, box.top);
+  list.AddRectFilled(origin, ImVec2(box.right, box.bottom), IM_COL32(15, 18, 22, 210), 4);
   for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-    const float x = origin.x + 6 + static_cast<float>(i / static_cast<std::size_t>(rows)) * columnWidth;
-    const float y = origin.y + 6 + static_cast<float>(i % static_cast<std::size_t>(rows)) * rowHeight;
+    const float x = origin.x + (kLegendPadding + static_cast<float>(i / kLegendRows) * kLegendColumnWidth) * own;
+    const float y = origin.y + (kLegendPadding + static_cast<float>(i % kLegendRows) * kLegendRowHeight) * own;
     const ImVec2 centre(x + radius + 2, y + rowHeight * 0.5f);
     drawBadge(list, kKinds[i].kind, centre, radius, 'A');
-    list.AddText(ImVec2(centre.x + radius + 6, y + (rowHeight - ImGui::GetTextLineHeight()) * 0.5f),
+    list.AddText(ImGui::GetFont(), textSize, ImVec2(centre.x + radius + 6 * own, y + (rowHeight - textSize) * 0.5f),
                  IM_COL32(230, 230, 225, 255), kKinds[i].legend);
   }
 }

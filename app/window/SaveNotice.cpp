@@ -8,7 +8,7 @@
 
 namespace app {
 
-void SaveNotice::draw(const Session& session) {
+void SaveNotice::draw(const Session& session, WindowChrome& chrome) {
   const std::string notice = session.saveNotice();
   if (notice.empty() || notice == dismissed_) return;
   const ImGuiIO& io = ImGui::GetIO();
@@ -22,6 +22,7 @@ void SaveNotice::draw(const Session& session) {
   ImGui::TextWrapped("%s", notice.c_str());
   ImGui::PopStyleColor();
   if (ImGui::Button("OK")) dismissed_ = notice;
+  chrome.addCurrentWindow("save notice", false);
   ImGui::End();
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/window/DrawnSprites.h"
+
 namespace app {
 namespace {
 
@@ -56,6 +58,14 @@ void* SpriteTextures::texture(const std::string& sprite) {
     // A picture the game loaded; one released or never made draws as its plain rectangle.
     if (const vg::RgbaImage* image = runtime_ ? runtime_->find(sprite) : nullptr; image && !image->pixels.empty())
       it->second = upload(image->width, image->height, image->pixels.data());
+  } else if (fresh && sprite.starts_with(kDrawnSpritePrefix)) {
+    // A picture drawn by code; a name that is none of them is said once, like a missing file.
+    if (const auto drawn = drawnSprite(sprite)) {
+      it->second = upload(drawn->width, drawn->height, drawn->pixels.data());
+    } else {
+      log_.warning("the sprite \"" + sprite + "\" is none of the pictures the window draws: drawn as a plain rectangle");
+      return nullptr;
+    }
   } else if (fresh) {
     const std::filesystem::path file = spriteFile(assets_, sprite);
     int w = 0, h = 0, channels = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The images that widgets name as their sprite, loaded once from the assets folder into
-// OpenGL textures for ImGui to draw. A sprite that cannot be loaded is said once in the log
+// The images that widgets name as their sprite, loaded once from the assets folder (or drawn
+// by code, "drawn/...") into OpenGL textures for ImGui to draw. A sprite that cannot be loaded is said once in the log
 // and its image is drawn as a plain rectangle of its colour.
 #include <filesystem>
 #include <map>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/window/WindowFonts.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/Transform.h"
 #include "game/platform/ui/WheelFace.h"
@@ -19,7 +20,7 @@ ImU32 colour(vg::Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.
 constexpr int kArcPoints = 24;  // per sector
 }  // namespace
 
-void drawWheelFace(ImDrawList& list, ImFont& font, const vg::WidgetItem& item, const vg::WheelFace& face) {
+void drawWheelFace(ImDrawList& list, const WidgetFonts& fonts, const vg::WidgetItem& item, const vg::WheelFace& face) {
   const int sectors = static_cast<int>(face.labels.size());
   if (sectors <= 0) return;
   const vg::PixelRect& r = item.rect;
@@ -44,6 +45,7 @@ void drawWheelFace(ImDrawList& list, ImFont& font, const vg::WidgetItem& item, c
     list.AddLine(centre, at(middle - step * 0.5f, radius), IM_COL32(255, 255, 255, 200), 2 * item.scale);
     const float size = std::max(12.0f, 22.0f * item.scale);
     const char* text = face.labels[static_cast<std::size_t>(k)].c_str();
+    ImFont& font = fonts.forSize(size);
     const ImVec2 extent = font.CalcTextSizeA(size, FLT_MAX, 0, text);
     const ImVec2 p = at(middle, radius * 0.66f);
     list.AddText(&font, size, ImVec2(p.x - extent.x * 0.5f, p.y - extent.y * 0.5f), colour(face.labelColor), text);

@@ -27,9 +27,11 @@ ImU32 colour(vg::Color c, float alpha = 1) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha));
 }
 
-void drawText(ImDrawList& list, ImFont& font, const vg::Text& text, const vg::PixelRect& r, float scale, float alpha) {
+void drawText(ImDrawList& list, const WidgetFonts& fonts, const vg::Text& text, const vg::PixelRect& r, float scale,
+              float alpha) {
   if (text.text.empty()) return;
   const float size = static_cast<float>(std::max(text.fontSize, 1)) * scale;
+  ImFont& font = fonts.forSize(size);
   const ImVec2 extent = font.CalcTextSizeA(size, FLT_MAX, 0, text.text.c_str());
   float x = r.left + (r.right - r.left - extent.x) * 0.5f;
   if (text.alignment == "left")
@@ -81,7 +83,8 @@ void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const v
 
 }  // namespace
 
-void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<vg::WidgetItem>& items, SpriteTextures* sprites) {
+void drawWidgets(ImDrawList& list, const WidgetFonts& fonts, const std::vector<vg::WidgetItem>& items,
+                 SpriteTextures* sprites) {
   for (const vg::WidgetItem& item : items) {
     // A label dims with the button it sits on.
     const vg::Button* owner = item.button ? item.button : item.object->getComponentInParent<vg::Button>();
@@ -97,14 +100,14 @@ void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<vg::WidgetIte
                       colour(item.image->color, alpha));
       else if (fill > 0)
         list.AddRectFilled(cut.topLeft, cut.bottomRight, colour(item.image->color, alpha));
-      if (const auto* face = item.object->getComponent<vg::WheelFace>()) drawWheelFace(list, font, item, *face);
+      if (const auto* face = item.object->getComponent<vg::WheelFace>()) drawWheelFace(list, fonts, item, *face);
     } else if (item.takesButtonClicks()) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);
     }
     if (item.slider && item.slider->interactable) drawSlider(list, *item.slider, r, alpha);
     if (item.joystick) drawJoystick(list, *item.joystick, r, alpha);
-    if (item.text) drawText(list, font, *item.text, r, item.scale, alpha);
+    if (item.text) drawText(list, fonts, *item.text, r, item.scale, alpha);
   }
 }
 

@@ -6,17 +6,18 @@
 // shows nothing of its own).
 #include <vector>
 
+#include "app/window/WindowFonts.h"
 #include "game/platform/ui/WidgetLayout.h"
 
 struct ImDrawList;
-struct ImFont;
 
 namespace app {
 
 class SpriteTextures;
 
-// `font` is the one loaded large for the widgets, scaled down to each text's size; images
-// with a sprite are drawn with its texture from `sprites`, if given.
-void drawWidgets(ImDrawList& list, ImFont& font, const std::vector<vg::WidgetItem>& items, SpriteTextures* sprites = nullptr);
+// Each text in the one of `fonts` baked nearest its size; images with a sprite are drawn with
+// its texture from `sprites`, if given.
+void drawWidgets(ImDrawList& list, const WidgetFonts& fonts, const std::vector<vg::WidgetItem>& items,
+                 SpriteTextures* sprites = nullptr);
 
 }  // namespace app

@@ -17,7 +17,6 @@
 #include "game/platform/ui/WidgetLayout.h"
 #include "app/window/WorldDrawing.h"
 #include "app/window/view3d/IconBillboards.h"
-#include "app/window/view3d/ViewSwitch.h"
 
 namespace app {
 
@@ -51,6 +50,7 @@ TopDownCamera WindowGame::view() {
   const float width = size.x > 0 ? size.x : vg::kReferenceWidth, height = size.y > 0 ? size.y : vg::kReferenceHeight;
   camera_.setViewport(width, height);
   if (auto gps = gpsView(session_.world(), width, height)) return *gps;
+  if (auto showroom = showroomView(session_.world(), width, height)) return *showroom;
   return camera_;
 }
 
@@ -94,7 +94,10 @@ void WindowGame::draw() {
   // The city in 3D, or the map with the sky over it; the canvases over both and the menus
   // on top. The GPS view is the map whichever is chosen.
   const std::vector<vg::WidgetItem> widgets = vg::layoutWidgets(world, size.x, size.y);
-  const bool in3d = showing3d() && !gpsView(world, size.x, size.y);
+  // Each of these looks over every object: asked once a frame.
+  const bool gpsOpen = gpsView(world, size.x, size.y).has_value();
+  const bool in3d = showing3d() && !gpsOpen;
+  const bool legend = !in3d && gpsOpen;
   if (in3d) {
     int w = 0, h = 0;
     system_.drawableSize(w, h);
@@ -102,25 +105,30 @@ void WindowGame::draw() {
     drawIconBillboards(background, world, *city3d_);
   } else {
     stats_ = {};
-    // The map's names keep clear of the widgets drawn over them.
-    std::vector<vg::PixelRect> widgetRects;
+    // The map's names keep clear of the widgets drawn over them, and of the window's own
+    // (where the last frame put them).
+    std::vector<vg::PixelRect> widgetRects = chrome_.rects();
     for (const vg::WidgetItem& w : widgets)
       if (w.image || w.text || w.takesButtonClicks()) widgetRects.push_back(w.rect);
     const DrawMark beforeWorld = markDrawList(background);
     drawWorld(background, world, view(), size.x, size.y, &widgetRects);
     blurSince(background, beforeWorld, vg::viewBlur(world) * size.y / vg::kReferenceHeight);
     drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
-    if (gpsView(world, size.x, size.y)) drawMapLegend(background, size.x, size.y);  // what the icons mean
+    if (legend) drawMapLegend(background, size.x, size.y);  // what the GPS view's icons mean
   }
-  drawWidgets(background, system_.widgetFont(), widgets, &sprites_);
+  drawWidgets(background, system_.widgetFonts(), widgets, &sprites_);
+  chrome_.clear();
+  if (legend) chrome_.add("map legend", mapLegendRect(size.x, size.y), true);
   switches_.follow = camera_.following();
-  if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
-  saveNotice_.draw(session_);
+  switches_.has3d = has3d();
+  switches_.show3d = show3d_;
+  if (drawOverlay(services, session_.log(), world.sceneName(), switches_, chrome_).quit) closing_ = true;
+  show3d_ = switches_.show3d;
+  saveNotice_.draw(session_, chrome_);
   camera_.follow(switches_.follow);
   gallery_.draw(services.gallery);
-  drawAdverts(services.ads, system_.widgetFont(), size.x, size.y);
+  drawAdverts(services.ads, system_.widgetFonts(), size.x, size.y);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);
-  if (city3d_) drawViewSwitch(show3d_);
   if (sound_) sound_->update(world, in3d ? city3d_->pose() : viewPose(world));
   system_.render(!in3d);
 }
@@ -132,5 +140,7 @@ std::string WindowGame::screenshot(const std::string& file) const {
 }
 
 void WindowGame::present() { system_.present(); }
+
+void WindowGame::resize(int width, int height) { SDL_SetWindowSize(system_.window(), width, height); }
 
 }  // namespace app

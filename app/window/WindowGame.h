@@ -40,6 +40,9 @@ class WindowGame {
   // Writes what draw() drew as a PNG; an empty string, or what went wrong.
   std::string screenshot(const std::string& file) const;
   void present();
+  // Sets the window's size, as the player dragging its edge does; the next frames lay
+  // everything out on the new size.
+  void resize(int width, int height);
 
   EventRouting& routing() { return routing_; }
   // The city in 3D (where OpenGL 3.3 is there) or the map; the GPS view shows the map
@@ -54,6 +57,7 @@ class WindowGame {
   // What the last 3D frame cost (nothing while the map is shown).
   const CityFrameStats& frameStats() const { return stats_; }
   const SoundDevice* sound() const { return sound_.get(); }
+  const WindowChrome& chrome() const { return chrome_; }
   bool closing() const { return closing_; }
 
  private:
@@ -68,6 +72,7 @@ class WindowGame {
   Inspector inspector_;
   GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
   SaveNotice saveNotice_;
+  WindowChrome chrome_;  // the window's own widgets, as the last frame drew them
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   std::unique_ptr<CityView> city3d_;  // likewise; none without OpenGL 3.3
   bool show3d_ = false;

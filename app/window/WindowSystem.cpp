@@ -5,19 +5,14 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "app/window/WindowFonts.h"
 
 namespace app {
 
 namespace {
-
-// DejaVu has the accented letters of the game's Portuguese ("VOCÊ", "ÁRVORE"); ImGui's
-// built-in font stops at ASCII.
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float kMenuFontSize = 15.0f;
-constexpr float kWidgetFontSize = 48.0f;
 
 [[noreturn]] void fail(const std::string& what, const std::string& sdlError) {
   throw std::runtime_error(what + ": " + sdlError);
@@ -47,6 +42,8 @@ WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& lo
     teardown();
     fail("the window could not be opened", error);
   }
+  // Smaller than this the game's widgets, scaled with the window, get too small to read.
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -66,29 +63,13 @@ WindowSystem::WindowSystem(const char* title, int width, int height, vg::Log& lo
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no imgui.ini left in whatever folder the game was started from
   ImGui::StyleColorsDark();
-  loadFonts(log);
+  widgetFonts_.emplace(loadWindowFonts(log));
   imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   imguiGl_ = imguiSdl_ && ImGui_ImplOpenGL3_Init("#version 130");
   if (!imguiGl_) {
     teardown();
     throw std::runtime_error("the menu's drawing could not start on this OpenGL");
   }
-}
-
-void WindowSystem::loadFonts(vg::Log& log) {
-  ImGuiIO& io = ImGui::GetIO();
-  std::error_code ec;
-  if (std::filesystem::exists(kFontFile, ec)) {
-    // Latin-1 for the game's Portuguese, plus the arrows and triangles of the driving
-    // controls and other on-screen buttons.
-    static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
-    ImFont* menu = io.Fonts->AddFontFromFileTTF(kFontFile, kMenuFontSize, nullptr, kRanges);
-    widgetFont_ = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontSize, nullptr, kRanges);
-    if (menu && widgetFont_) return;
-  }
-  log.warning(std::string("no ") + kFontFile + ": accented letters will not show (install fonts-dejavu-core)");
-  io.Fonts->Clear();
-  widgetFont_ = io.Fonts->AddFontDefault();
 }
 
 WindowSystem::~WindowSystem() { teardown(); }

@@ -4,22 +4,25 @@
 // throws std::runtime_error), and taken down in reverse on destruction.
 #include <SDL.h>
 
-#include "game/platform/Log.h"
+#include <optional>
 
-struct ImFont;
+#include "app/window/WindowFonts.h"
+#include "game/platform/Log.h"
 
 namespace app {
 
 class WindowSystem {
  public:
+  static constexpr int kMinWidth = 640, kMinHeight = 360;  // the window is kept at least this big
+
   WindowSystem(const char* title, int width, int height, vg::Log& log);
   ~WindowSystem();
   WindowSystem(const WindowSystem&) = delete;
   WindowSystem& operator=(const WindowSystem&) = delete;
 
   SDL_Window* window() const { return window_; }
-  // The menu's font is ImGui's current one; widgets get a larger one to scale down crisply.
-  ImFont& widgetFont() const { return *widgetFont_; }
+  // The menu's font is ImGui's current one; widgets get theirs at a few sizes.
+  const WidgetFonts& widgetFonts() const { return *widgetFonts_; }
 
   // Lets the menu see an event (it decides whether it wants the mouse or keyboard).
   void processEvent(const SDL_Event& e);
@@ -31,13 +34,12 @@ class WindowSystem {
   void drawableSize(int& width, int& height) const;
 
  private:
-  void loadFonts(vg::Log& log);
   void teardown();  // safe on a half-made window
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool imguiSdl_ = false, imguiGl_ = false;
-  ImFont* widgetFont_ = nullptr;
+  std::optional<WidgetFonts> widgetFonts_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/LabelPlacement.h"
+#include "app/window/MapFootprints.h"
 #include "app/window/MapPictograms.h"
 #include "app/window/PaintColour.h"
 #include "app/window/RoadDrawing.h"
@@ -30,11 +31,9 @@ constexpr ImU32 kGround = IM_COL32(34, 40, 38, 255);
 constexpr ImU32 kGridLine = IM_COL32(46, 54, 51, 255);
 constexpr ImU32 kAxisLine = IM_COL32(64, 76, 71, 255);
 constexpr ImU32 kRootMarker = IM_COL32(120, 200, 255, 255);
-constexpr ImU32 kRootLabel = IM_COL32(200, 215, 210, 255);
-constexpr ImU32 kFootprint = IM_COL32(96, 112, 104, 255);
-constexpr ImU32 kFootprintEdge = IM_COL32(150, 175, 160, 255);
-constexpr ImU32 kTriggerFill = IM_COL32(240, 200, 70, 28);
-constexpr ImU32 kTriggerEdge = IM_COL32(240, 200, 70, 90);
+constexpr ImU32 kRootLabel = IM_COL32(225, 235, 230, 255);
+constexpr ImU32 kLabelBacking = IM_COL32(18, 22, 21, 170);
+constexpr float kLabelPad = 3;  // pixels of backing left and right of a name
 constexpr ImU32 kOwnVehicle = IM_COL32(230, 90, 60, 255);
 constexpr ImU32 kOtherVehicle = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 kVehicleFront = IM_COL32(255, 235, 200, 255);
@@ -62,23 +61,6 @@ void drawGrid(ImDrawList& list, const TopDownCamera& camera, float width, float 
   for (float z = std::floor(bottomRight.z / step) * step; z <= topLeft.z; z += step) {
     const float sy = camera.toScreen({0, 0, z}).y;
     list.AddLine(ImVec2(0, sy), ImVec2(width, sy), std::fabs(z) < step * 0.5f ? kAxisLine : kGridLine);
-  }
-}
-
-void drawCollider(ImDrawList& list, const vg::Collider& c, const TopDownCamera& camera) {
-  const vg::Collider::Bounds b = c.worldBounds();
-  const ImU32 fill = c.isTrigger ? kTriggerFill : kFootprint;
-  const ImU32 edge = c.isTrigger ? kTriggerEdge : kFootprintEdge;
-  const ScreenPoint lo = camera.toScreen(b.min), hi = camera.toScreen(b.max);
-  if (c.isSphere()) {
-    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-    const float radius = std::fabs(hi.x - lo.x) * 0.5f;
-    list.AddCircleFilled(centre, radius, fill, 32);
-    list.AddCircle(centre, radius, edge, 32);
-  } else {
-    // World z grows up the screen, so the bounds' max z is the top edge.
-    list.AddRectFilled(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), fill);
-    list.AddRect(ImVec2(lo.x, hi.y), ImVec2(hi.x, lo.y), edge);
   }
 }
 
@@ -151,7 +133,9 @@ bool isPlayersVehicle(const vg::GameObject& vehicle) {
 }
 
 bool isVehicle(const vg::GameObject& o) {
-  return o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>();
+  if (o.getComponent<vg::VehicleController>() || o.getComponent<vg::TrafficCar>()) return true;
+  const auto* body = o.getComponent<vg::Renderer>();
+  return body && body->enabled() && body->mesh == "car";
 }
 
 const vg::GameObject* playerFocus(const vg::World& world) {
@@ -185,24 +169,20 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
   drawRoads(list, world, camera);
   // What stands by the roads goes over them; the lines, vehicles, people, names and icons
   // go over that, in that order.
-  std::vector<const vg::GameObject*> vehicles, walkers, icons, labelled;
+  std::vector<const vg::GameObject*> standing, vehicles, walkers, icons, labelled;
   for (const auto& o : world.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     // Widgets live on the screen, not in the city; the canvases draw them.
     if (o->getComponentInParent<vg::Canvas>()) continue;
     const bool figure = isFigure(*o);
+    // A passenger's body is drawn as a person, not as a building's footprint.
+    if (!figure && !(o->parent() && isFigure(*o->parent()))) standing.push_back(o.get());
     if (isVehicle(*o)) vehicles.push_back(o.get());
     else if (figure || o->getComponent<vg::Character>()) walkers.push_back(o.get());
     else if (isMapIcon(*o)) icons.push_back(o.get());
     if (o->getComponent<vg::MapLabel>()) labelled.push_back(o.get());
-    // A vehicle's or walker's own colliders are their body, drawn as such.
-    const auto colliders = o->getComponents<vg::Collider>();
-    if (colliders.empty() || figure || (o->parent() && isFigure(*o->parent())) ||
-        o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>())
-      continue;
-    for (const vg::Collider* c : colliders)
-      if (c->enabled()) drawCollider(list, *c, camera);
   }
+  for (const MapFootprint& f : mapFootprints(standing)) drawFootprint(list, f, camera);
   drawLines(list, world, camera);
   const vg::GameObject* own = playerFocus(world);
   for (const vg::GameObject* v : vehicles)
@@ -229,14 +209,21 @@ void drawWorld(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     if (label->text.empty()) continue;
     const ImVec2 extent = ImGui::CalcTextSize(label->text.c_str());
     // Clear of the badge a place's icon puts on the same spot.
-    requests.push_back({{p.x, p.y}, extent.x, extent.y, kIconRadius + 3});
+    requests.push_back({{p.x, p.y}, extent.x + 2 * kLabelPad, extent.y, kIconRadius + 3});
     texts.push_back(label);
   }
   // Nor under the game's widgets, where it could not be read.
   if (keepClear) iconBoxes.insert(iconBoxes.end(), keepClear->begin(), keepClear->end());
-  const auto where = placeLabels(requests, iconBoxes);
+  const auto where = placeLabels(requests, iconBoxes, vg::PixelRect{0, 0, width, height});
   for (std::size_t i = 0; i < texts.size(); ++i)
-    if (where[i]) list.AddText(ImVec2(where[i]->x, where[i]->y), kRootLabel, texts[i]->text.c_str());
+    if (where[i]) {
+      // On a dark backing, so a name reads over a roof, a forecourt or a road as well as
+      // over the ground.
+      const ImVec2 at(where[i]->x, where[i]->y);
+      const float w = requests[i].width;
+      list.AddRectFilled(at, ImVec2(at.x + w, at.y + requests[i].height), kLabelBacking, 3);
+      list.AddText(ImVec2(at.x + kLabelPad, at.y), kRootLabel, texts[i]->text.c_str());
+    }
 }
 
 }  // namespace app

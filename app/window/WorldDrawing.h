@@ -1,6 +1,6 @@
 #pragma once
-// The city from above, behind everything else: a ground grid, the roads, solid colliders
-// as the footprints of what stands there and trigger volumes faintly, the drawn lines (the
+// The city from above, behind everything else: a ground grid, the roads, the buildings and
+// fuel stations and, faintly, the trigger volumes (MapFootprints.h), the drawn lines (the
 // GPS route), vehicles as cars turned to their heading (the player's own marked), the
 // on-foot character as a figure, the map icons that are shown, and the names of the places
 // (and of whatever else carries a map label).
@@ -27,7 +27,8 @@ bool isMapIcon(const vg::GameObject& o);
 // A person of the city other than the player, drawn as one: a body of its own standing or
 // walking (the bus lines' waiting and boarding passengers), not one seated in a vehicle.
 bool isFigure(const vg::GameObject& o);
-// A vehicle drawn as an oriented car: one the car kit drives, or a car of the road traffic.
+// A vehicle drawn as an oriented car: one the car kit drives, a car of the road traffic, or a
+// car standing on show (a body of the car mesh).
 bool isVehicle(const vg::GameObject& o);
 bool isPlayersVehicle(const vg::GameObject& vehicle);
 

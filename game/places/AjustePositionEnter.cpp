@@ -1,5 +1,6 @@
 #include "game/places/AjustePositionEnter.h"
 
+#include "game/platform/GameObject.h"
 #include "game/platform/ui/BindClick.h"
 
 namespace game {
@@ -7,6 +8,12 @@ namespace game {
 void AjustePositionEnter::start() {
   vg::bindClick(PosLadoEsq, *this, &AjustePositionEnter::MudaPosicao);
   vg::bindClick(PosLadoDir, *this, &AjustePositionEnter::VoltaPosOriginal);
+}
+
+void AjustePositionEnter::update() {
+  const bool shown = EntrarSair->gameObject().activeSelf();
+  for (vg::Button* side : {PosLadoEsq.get(), PosLadoDir.get()})
+    if (side->gameObject().activeSelf() != shown) side->gameObject().setActive(shown);
 }
 
 void AjustePositionEnter::MudaPosicao() { EntrarSair->anchoredPosition = kLeftSide; }

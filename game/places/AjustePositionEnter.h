@@ -1,6 +1,8 @@
 #pragma once
 // Two settings buttons that put the enter/exit button on the left or the right side of the
 // screen, for left- and right-handed players. The choice lasts until the scene starts again.
+// The two show only while the exit button does (the car standing): moving, they would move
+// nothing the player can see.
 #include "game/platform/Component.h"
 #include "game/platform/ui/Widgets.h"
 
@@ -18,6 +20,7 @@ class AjustePositionEnter : public vg::Component {
     ops("VoltaPosOriginal", &AjustePositionEnter::VoltaPosOriginal);
   }
   void start() override;
+  void update() override;
 
   void MudaPosicao();       // the left side
   void VoltaPosOriginal();  // back on the right, where the HUD has it

@@ -28,6 +28,20 @@ TEST(LabelPlacement, ANameMovesRoundItsSpotAndIsLeftOutWhenAllSidesAreTaken) {
   EXPECT_FALSE(blocked[0]);
 }
 
+TEST(LabelPlacement, ANameShowsWholeOnTheScreenOrNotAtAll) {
+  const vg::PixelRect screen{0, 0, 200, 100};
+  // By the right edge the name goes to the left of its spot; in the top-left corner, below.
+  const auto placed = app::placeLabels({{{190, 50}, 40, 10}, {{25, 2}, 40, 10}, {{100, 50}, 400, 10}}, {}, screen);
+  ASSERT_TRUE(placed[0]);
+  EXPECT_LT(placed[0]->x + 40, 190);
+  ASSERT_TRUE(placed[1]);
+  EXPECT_GE(placed[1]->x, 0);
+  EXPECT_GT(placed[1]->y, 2);
+  EXPECT_FALSE(placed[2]) << "wider than the screen";
+  // Without a screen, a name may run off the edge as before.
+  EXPECT_GT(app::placeLabels({{{190, 50}, 40, 10}}, {})[0]->x, 190);
+}
+
 TEST(LabelPlacement, NoTwoPlacedNamesOverlap) {
   std::vector<app::LabelRequest> crowd;
   for (int i = 0; i < 30; ++i) crowd.push_back({{100.0f + static_cast<float>(i % 5) * 7, 100.0f + static_cast<float>(i / 5) * 4}, 50, 12});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/window/GpsView.h"
+#include "app/window/MapFootprints.h"
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
 #include "app/window/WorldDrawing.h"
@@ -10,6 +11,7 @@
 #include "game/platform/GameObject.h"
 #include "game/platform/render/Camera.h"
 #include "game/platform/render/MapIcon.h"
+#include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -107,6 +109,31 @@ TEST_F(MapLayers, TheGpsViewLooksThroughTheLiveMapCamera) {
   EXPECT_FALSE(app::gpsView(world, 1280, 720));
 }
 
+// A showroom's camera, live while its showroom is open, puts the map close over it; the GPS
+// view is not what it is (no legend, no GPS panning).
+TEST_F(MapLayers, AnOpenShowroomIsSeenCloseUp) {
+  load(R"(objects:
+  - name: Loja
+    active: false
+    children:
+      - name: Camera
+        position: [80, 2.5, -67]
+        components: [{type: Camera, role: showroom}]
+)");
+  EXPECT_FALSE(app::showroomView(world, 1280, 720)) << "the showroom is shut";
+  at("Loja").setActive(true);
+  const auto view = app::showroomView(world, 1280, 720);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(app::gpsView(world, 1280, 720));
+  EXPECT_FLOAT_EQ(view->toScreen({80, 0, -67}).x, 640);
+  EXPECT_FLOAT_EQ(view->toScreen({80, 0, -67}).y, 360);
+  EXPECT_FLOAT_EQ(view->pixelsPerMetre(), app::kShowroomPixelsPerMetre);
+  // The car on show 7 metres ahead lies above the middle, inside the window.
+  EXPECT_NEAR(view->toScreen({80, 0, -60}).y, 360 - 7 * app::kShowroomPixelsPerMetre, 1e-3f);
+  EXPECT_NEAR(app::showroomView(world, 960, 540)->pixelsPerMetre(), app::kShowroomPixelsPerMetre * 0.75f, 1e-4f)
+      << "the same part of the showroom on a smaller window";
+}
+
 TEST_F(MapLayers, IconsAndLabelsAreTheMarkedObjects) {
   load(R"(objects:
   - name: Banco
@@ -192,11 +219,71 @@ TEST_F(MapLayers, TheOwnCarAndTheTrafficAreDrawnAsVehicles) {
   EXPECT_TRUE(app::isVehicle(car));
   EXPECT_TRUE(app::isVehicle(traffic));
   EXPECT_FALSE(app::isVehicle(world.createObject("Poste")));
+  // A car on show is a body of the car mesh; a box is no car.
+  vg::GameObject& shown = world.createObject("Vitrine");
+  auto& body = shown.addComponent<vg::Renderer>();
+  EXPECT_FALSE(app::isVehicle(shown));
+  body.mesh = "car";
+  EXPECT_TRUE(app::isVehicle(shown));
   // The player's car is told by the tag on its body, parked or driven.
   EXPECT_FALSE(app::isPlayersVehicle(car));
   world.createObject("Colisor", &car).setTag("Player");
   EXPECT_TRUE(app::isPlayersVehicle(car));
   EXPECT_FALSE(app::isPlayersVehicle(traffic));
+}
+
+// Buildings are the solid colliders that are nobody's body; a fuel station is the trigger a
+// fuel icon stands in (an icon with no trigger under it, a station still to come, makes
+// none); the other triggers stay faint.
+TEST_F(MapLayers, BuildingsAndFuelStationsAreWhatStandsThere) {
+  load(R"(objects:
+  - name: Predio
+    scale: [8, 5, 8]
+    components: [{type: Collider}]
+  - name: Posto
+    position: [30, 0, 0]
+    components: [{type: Collider, isTrigger: true, size: [10, 4, 10]}]
+  - name: IconePosto
+    position: [31, 6, 2]
+    components: [{type: MapIcon, kind: fuel}]
+  - name: IconePostoFuturo
+    position: [90, 6, 0]
+    components: [{type: MapIcon, kind: fuel}]
+  - name: Loja
+    position: [60, 0, 0]
+    components: [{type: Collider, isTrigger: true, size: [10, 4, 10]}]
+    children:
+      - name: Icone
+        components: [{type: MapIcon, kind: shop}]
+  - name: Carro
+    position: [0, 0, 30]
+    components: [{type: VehicleController}]
+    children:
+      - name: Colisor
+        components: [{type: Collider, size: [2, 2, 4]}]
+)");
+  using Kind = app::MapFootprint::Kind;
+  std::vector<std::pair<std::string, Kind>> seen;
+  for (const app::MapFootprint& f : app::mapFootprints(world)) seen.emplace_back(f.collider->gameObject().name(), f.kind);
+  const std::vector<std::pair<std::string, Kind>> expected = {
+      {"Loja", Kind::Trigger}, {"Posto", Kind::FuelStation}, {"Predio", Kind::Building}};
+  EXPECT_EQ(seen, expected) << "drawn faint first, the car's body not at all";
+
+  // Close up a footprint is its bounds; zoomed far out a building keeps a few pixels across.
+  const app::MapFootprint building{Kind::Building, at("Predio").getComponent<vg::Collider>()};
+  app::TopDownCamera camera;
+  camera.setViewport(1280, 720);
+  camera.centreOn({0, 0, 0});
+  camera.setPixelsPerMetre(10);
+  vg::PixelRect r = app::footprintRect(building, camera);
+  EXPECT_NEAR(r.right - r.left, 80, 1e-3f);
+  EXPECT_NEAR(r.bottom - r.top, 80, 1e-3f);
+  EXPECT_NEAR((r.left + r.right) * 0.5f, 640, 1e-3f);
+  camera.setPixelsPerMetre(0.5f);
+  r = app::footprintRect(building, camera);
+  EXPECT_GE(r.right - r.left, 4.9f);
+  EXPECT_GE(r.bottom - r.top, 4.9f);
+  EXPECT_NEAR((r.top + r.bottom) * 0.5f, 360, 1e-3f) << "grown about its middle";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/window/MapPictograms.h"
 #include "game/platform/render/MapIcon.h"
 #include "game/platform/ui/Widgets.h"
 
@@ -12,9 +13,6 @@ namespace app {
 namespace {
 
 constexpr float kLift = 4;  // metres over the icon's object
-constexpr ImU32 kFace = IM_COL32(250, 170, 40, 235);
-constexpr ImU32 kEdge = IM_COL32(255, 255, 255, 255);
-constexpr ImU32 kLetter = IM_COL32(30, 20, 10, 255);
 
 }  // namespace
 
@@ -28,14 +26,10 @@ void drawIconBillboards(ImDrawList& list, const vg::World& world, const CityView
     if (!view.project(at, x, y)) continue;
     const float distance = vg::Vec3::distance(at, view.pose().eye);
     const float radius = std::clamp(260.0f / std::max(distance, 1.0f), 5.0f, 22.0f);
-    list.AddCircleFilled(ImVec2(x, y), radius, kFace, 20);
-    list.AddCircle(ImVec2(x, y), radius, kEdge, 20, 1.5f);
+    // The map's badge of its kind, so an icon reads the same in either view.
     const vg::GameObject* place = o.get();
     while (place->parent()) place = place->parent();
-    if (place->name().empty() || radius < 8) continue;
-    const char letter[2] = {place->name()[0], 0};
-    const ImVec2 extent = ImGui::CalcTextSize(letter);
-    list.AddText(ImVec2(x - extent.x * 0.5f, y - extent.y * 0.5f), kLetter, letter);
+    drawBadge(list, icon->kind, ImVec2(x, y), radius, place->name().empty() ? ' ' : place->name()[0]);
   }
 }
 

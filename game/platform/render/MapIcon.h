@@ -14,7 +14,9 @@ class MapIcon : public Component {
  public:
   static constexpr const char* kShapes[] = {"badge", "arrow"};
   // What the badge stands for; the map's legend lists them in this order.
-  static constexpr const char* kKinds[] = {"place", "fuel", "shop", "job", "supplier", "bank", "food", "workshop"};
+  // "destination" marks where a delivery or a freight is to be taken.
+  static constexpr const char* kKinds[] = {"place",    "fuel", "shop",     "job",         "supplier",
+                                           "bank",     "food", "workshop", "destination", "hospital"};
   std::string shape = "badge";  // one of kShapes
   std::string kind = "place";   // one of kKinds
   void fields(FieldVisitor& v) override {

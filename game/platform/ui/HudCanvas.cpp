@@ -28,7 +28,7 @@ void HudCanvas::follow() {
     canvasVersion_ = world().structureVersion();
   }
   if (Canvas* canvas = canvas_) {
-    const bool shown = !steppedAside();
+    const bool shown = !steppedAside() && (!shownWith || shownWith->activeInHierarchy());
     if (canvas->enabled() != shown) canvas->setEnabled(shown);
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A HUD canvas that switches its Canvas off while a ScreenPanel is shown and on again once
-// none is. Only the Canvas component is switched, never the object: what the game shows or
+// none is; one that belongs with another part of the HUD (`shownWith`, the driving controls)
+// is also off while that part is. Only the Canvas component is switched, never the object: what the game shows or
 // hides on the HUD keeps its own state and comes back as it was.
 #include <cstdint>
 #include <vector>
 
 #include "game/platform/Component.h"
+#include "game/platform/Reflection.h"
 #include "game/platform/Ref.h"
 
 namespace vg {
@@ -15,7 +17,9 @@ class HudCanvas : public Component {
  public:
   HudCanvas() = default;
   // A copy finds its own panels and Canvas: what this one kept belongs to its own world.
-  HudCanvas(const HudCanvas& other) : Component(other) {}
+  HudCanvas(const HudCanvas& other) : Component(other), shownWith(other.shownWith) {}
+  ObjectRef shownWith;  // none: shown whenever no panel is
+  void fields(FieldVisitor& v) override { v.field("shownWith", shownWith, Optional); }
   void onEnable() override { follow(); }
   void update() override { follow(); }
   void lateUpdate() override { follow(); }

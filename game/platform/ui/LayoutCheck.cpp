@@ -80,16 +80,8 @@ std::string LayoutFault::what() const {
   return s.str();
 }
 
-std::vector<LayoutFault> layoutFaults(const std::vector<WidgetItem>& items, float screenWidth, float screenHeight) {
-  std::vector<LayoutFault> faults;
-  const PixelRect screen{0, 0, screenWidth, screenHeight};
-  // What the player sees and can press: the boxes of the items not hidden under a panel.
-  struct Shown {
-    const WidgetItem* item;
-    PixelRect box;  // the rect, or for a text its letters
-    bool input, text;
-  };
-  std::vector<Shown> shown;
+std::vector<ShownWidget> shownWidgets(const std::vector<WidgetItem>& items) {
+  std::vector<ShownWidget> shown;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const WidgetItem& it = items[i];
     if (it.rect.empty()) continue;
@@ -97,19 +89,33 @@ std::vector<LayoutFault> layoutFaults(const std::vector<WidgetItem>& items, floa
     const bool image = it.image && it.image->color.a > 0.05f && it.image->fillAmount > 0;
     if (!input && !text && !image) continue;
     if (hidden(items, i, it.rect)) continue;
-    shown.push_back({&it, it.rect, input, text});
+    shown.push_back({&it, input, text});
+  }
+  return shown;
+}
+
+bool rectsOverlap(const PixelRect& a, const PixelRect& b) { return overlap(a, b); }
+bool rectInside(const PixelRect& inner, const PixelRect& outer) { return inside(inner, outer); }
+
+std::vector<LayoutFault> layoutFaults(const std::vector<WidgetItem>& items, float screenWidth, float screenHeight) {
+  std::vector<LayoutFault> faults;
+  const PixelRect screen{0, 0, screenWidth, screenHeight};
+  // What the player sees and can press: the items not hidden under a panel.
+  const std::vector<ShownWidget> shown = shownWidgets(items);
+  for (const ShownWidget& s : shown) {
+    const WidgetItem& it = *s.item;
     // A widget out of the screen is told once, not again for each thing in it.
     const bool outerOut = std::none_of(faults.begin(), faults.end(), [&](const LayoutFault& f) {
       return f.kind == LayoutFault::Kind::OffScreen && related(f.first, it.object);
     });
-    if (outerOut && (!inside(it.rect, screen) || (text && !inside(textInk(it), screen))))
+    if (outerOut && (!inside(it.rect, screen) || (s.text && !inside(textInk(it), screen))))
       faults.push_back({LayoutFault::Kind::OffScreen, it.object, nullptr});
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
-      const Shown &a = shown[i], &b = shown[j];
+      const ShownWidget &a = shown[i], &b = shown[j];
       if (related(a.item->object, b.item->object)) continue;
-      if (a.input && b.input && overlap(a.box, b.box))
+      if (a.input && b.input && overlap(a.item->rect, b.item->rect))
         faults.push_back({LayoutFault::Kind::ButtonsOverlap, a.item->object, b.item->object});
       if (a.text && b.text && overlap(textInk(*a.item), textInk(*b.item)))
         faults.push_back({LayoutFault::Kind::TextsOverlap, a.item->object, b.item->object});

@@ -24,6 +24,19 @@ struct LayoutFault {
 // window's font at this size, a little wide for safety.
 PixelRect textInk(const WidgetItem& item);
 
+// A widget the player sees: not hidden under a panel, and taking input (a button, a slider, a
+// joystick), showing text or drawing an image.
+struct ShownWidget {
+  const WidgetItem* item;
+  bool input, text;
+};
+std::vector<ShownWidget> shownWidgets(const std::vector<WidgetItem>& items);
+
+// Whether two rectangles overlap by more than a touch, and whether one lies inside another
+// (poking out by less than a pixel), as the checks here count it.
+bool rectsOverlap(const PixelRect& a, const PixelRect& b);
+bool rectInside(const PixelRect& inner, const PixelRect& outer);
+
 // The faults of the widgets laid out on a screen this size. Widgets that a near-opaque panel
 // drawn above them hides from sight and clicks count as not shown.
 std::vector<LayoutFault> layoutFaults(const std::vector<WidgetItem>& items, float screenWidth, float screenHeight);
