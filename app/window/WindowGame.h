@@ -42,6 +42,7 @@ class WindowGame {
   void present();
 
   EventRouting& routing() { return routing_; }
+  GamepadInput& gamepad() { return gamepad_; }
   // The city in 3D (where OpenGL 3.3 is there) or the map; the GPS view shows the map
   // through the GPS camera either way.
   bool has3d() const { return city3d_ != nullptr; }
