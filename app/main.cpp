@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
   std::string view;
   cli.add_option("--view", view,
-                 "The view the window starts in: map or 3d (Tab switches in play); 3d by default, the map for a --script")
+                 "The view the window starts in: map or 3d (Tab switches in play); 3d by default, the map for a "
+                 "--script or a --screenshot")
       ->check(CLI::IsMember({"map", "3d"}));
 #endif
   try {
@@ -101,9 +102,9 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   }
 #ifdef VIAGORA_HAS_WINDOW
-  // The player sits behind the car; a scripted session starts on the map, which is what
-  // scripts and their pictures were written on.
-  window.view3d = view.empty() ? script.empty() : view == "3d";
+  // The player sits behind the car; a scripted session or a picture taken starts on the map,
+  // which is what the scripts and their pictures were made on.
+  window.view3d = view.empty() ? script.empty() && window.screenshot.empty() : view == "3d";
 #endif
 
   if (helpScript) {

@@ -278,8 +278,21 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
 
   std::unordered_map<const vg::GameObject*, WheelState> wheelsNow;
   std::vector<const vg::LineRenderer*> shownLines;
-  for (const auto& o : world.objects()) {
-    if (!live(*o) || o->getComponentInParent<vg::Canvas>()) continue;
+  if (shownVersion_ != world.structureVersion() || shownWorld_ != &world) {
+    // What could be drawn: the objects outside the canvases with a body, a light, a line or
+    // a collider, or that are cars; found again only when objects or components come or go.
+    shown_.clear();
+    for (const auto& o : world.objects())
+      if (!o->getComponentInParent<vg::Canvas>() &&
+          (o->getComponent<vg::Renderer>() || o->getComponent<vg::Light>() || o->getComponent<vg::LineRenderer>() ||
+           o->getComponent<vg::Collider>() || o->getComponent<vg::VehicleController>() ||
+           o->getComponent<vg::TrafficCar>()))
+        shown_.push_back(o.get());
+    shownVersion_ = world.structureVersion();
+    shownWorld_ = &world;
+  }
+  for (const vg::GameObject* o : shown_) {
+    if (!live(*o)) continue;
     const vg::Transform& t = o->transform();
     if (const auto* line = o->getComponent<vg::LineRenderer>(); line && line->enabled() && line->points.size() >= 2)
       shownLines.push_back(line);
@@ -315,7 +328,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       const glm::mat4 model = worldMatrix(t);
       if (body->mesh == "wheel" && o->parent()) {
         // A wheel of a car: it turns with the distance the car went, and the front ones steer.
-        const vg::GameObject* car = o.get();
+        const vg::GameObject* car = o;
         while (car && !car->getComponent<vg::VehicleController>()) car = car->parent();
         const auto* controller = car ? car->getComponent<vg::VehicleController>() : nullptr;
         const float spin = car ? wheels_[car].spin : 0;
@@ -334,13 +347,13 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     }
     if (isCar) {
       // The wheels turn by the way the car went since the last frame.
-      WheelState state = wheels_.count(o.get()) ? wheels_[o.get()] : WheelState{};
+      WheelState state = wheels_.count(o) ? wheels_[o] : WheelState{};
       const vg::Vec3 moved = t.position() - state.last;
       const float along = state.seen ? moved.x * t.forward().x + moved.z * t.forward().z : 0;
       state.spin = std::fmod(state.spin + along / kWheelRadius * 57.2958f, 360.0f);
       state.last = t.position();
       state.seen = true;
-      wheelsNow[o.get()] = state;
+      wheelsNow[o] = state;
       // A car without wheels of its own (the traffic's) gets four.
       bool ownWheels = false;
       for (const vg::GameObject* part : o->children())

@@ -7,7 +7,9 @@
 // by night, and rain. Needs a current OpenGL 3.3 context: the constructor throws
 // std::runtime_error without one.
 #include <memory>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "app/window/view3d/ViewCamera.h"
 #include "game/platform/Log.h"
@@ -54,6 +56,9 @@ class CityView {
     bool seen = false;
   };
   std::unordered_map<const vg::GameObject*, WheelState> wheels_;
+  std::vector<const vg::GameObject*> shown_;
+  std::uint64_t shownVersion_ = 0;
+  const vg::World* shownWorld_ = nullptr;
 };
 
 }  // namespace app
