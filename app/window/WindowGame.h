@@ -52,6 +52,12 @@ class WindowGame {
   void setShadows(bool on) {
     if (city3d_) city3d_->shadows = on;
   }
+  // The shadow map's texels a side and the metres either way round the player it covers.
+  void setShadowMap(int texels, float reach) {
+    if (!city3d_) return;
+    city3d_->shadowMapSize = texels;
+    city3d_->shadowReach = reach;
+  }
   // What the last 3D frame cost (nothing while the map is shown).
   const CityFrameStats& frameStats() const { return stats_; }
   const SoundDevice* sound() const { return sound_.get(); }

@@ -40,7 +40,6 @@ constexpr float kRoadWidth = 9;        // metres: two lanes
 constexpr float kRouteWidth = 1.0f;    // metres: the GPS route's stripe at most
 constexpr float kRouteLift = 0.06f;    // metres over the ground; the asphalt lies at 0.02
 constexpr float kGroundSize = 4000;    // metres a side
-constexpr float kShadowReach = 90;     // metres around the followed object that cast shadows
 constexpr float kFarPlane = 900;
 constexpr float kDrawDistance = 600;   // bodies farther than this are not drawn
 constexpr float kWheelRadius = 0.35f;
@@ -434,7 +433,12 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     g.ensureShadowMap(shadowMapSize);
     const glm::vec3 focus = gl(pose_.focus);
     const glm::mat4 lightView = glm::lookAt(focus - sunDirection * 200.0f, focus, glm::vec3(0, 1, 0));
-    lightViewProj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 500.0f) * lightView;
+    lightViewProj = glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 500.0f) * lightView;
+    // Moved by whole texels only, so the shadows' edges stand still while the view follows
+    // the car instead of crawling.
+    const glm::vec4 origin = lightViewProj * glm::vec4(0, 0, 0, 1) * (static_cast<float>(g.shadowSize) * 0.5f);
+    lightViewProj[3][0] += (std::round(origin.x) - origin.x) * 2.0f / static_cast<float>(g.shadowSize);
+    lightViewProj[3][1] += (std::round(origin.y) - origin.y) * 2.0f / static_cast<float>(g.shadowSize);
     glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
     glViewport(0, 0, g.shadowSize, g.shadowSize);
     glEnable(GL_DEPTH_TEST);
@@ -443,7 +447,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     glDisable(GL_CULL_FACE);
     g.depth.use();
     glUniformMatrix4fv(g.depth.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    const float reach2 = (kShadowReach * 1.2f) * (kShadowReach * 1.2f);
+    const float reach2 = (shadowReach * 1.2f) * (shadowReach * 1.2f);
     for (const DrawItem& item : items) {
       if (!item.castsShadow || !item.mesh || item.queue >= vg::Material::kTransparentQueue) continue;
       const glm::vec3 at(item.model[3]);

@@ -40,7 +40,8 @@ class CityView {
   bool project(vg::Vec3 world, float& x, float& y) const;
 
   bool shadows = true;
-  int shadowMapSize = 1024;  // texels a side, over the shadows' reach around the player
+  int shadowMapSize = 512;   // texels a side, over the shadows' reach around the player
+  float shadowReach = 60;    // metres either way round the followed object that cast and take shadows
 
  private:
   struct Gpu;
