@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
       std::string script;
       bool in3d = false;
       bool shadows = true;
-      int shadowTexels = 1024;
-      float shadowReach = 90;
+      int shadowTexels = 512;  // the 3D view's own
+      float shadowReach = 60;
     };
     const std::string timed = "frames " + std::to_string(frames + kWarmUpFrames) + "\n";
     const Setting settings[] = {
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
          true},
         {"3D behind the car driving by day, shadows off",
          "drive CarroJogador steer -0.1\n", true, false},
-        {"3D behind the car driving by day, shadows on, a 512 map over 60 m", "drive CarroJogador steer 0.1\n", true,
-         true, 512, 60},
+        {"3D behind the car driving by day, shadows on, the earlier 1024 map over 90 m", "drive CarroJogador steer 0.1\n",
+         true, true, 1024, 90},
         {"3D behind the car driving by day, shadows on again", "drive CarroJogador steer -0.1\n", true},
         {"3D at night in heavy rain, headlights and street lights",
          "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n",
