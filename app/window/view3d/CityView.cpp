@@ -405,13 +405,13 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     Gpu::Line& drawn = g.lines[i];
     // The map draws the route metres wide to read from afar; on the road that would cover
     // the lane.
-    const float width = std::min(line.widthAt(0), kRouteWidth);
-    if (drawn.points != line.points || drawn.width != width) {
+    const float lineWidth = std::min(line.widthAt(0), kRouteWidth);
+    if (drawn.points != line.points || drawn.width != lineWidth) {
       std::vector<vg::RoadStretch> stretches;
       for (std::size_t k = 1; k < line.points.size(); ++k) stretches.push_back({line.points[k - 1], line.points[k]});
-      drawn.mesh.upload(vg::roadStripMesh(stretches, width, kRouteLift));
+      drawn.mesh.upload(vg::roadStripMesh(stretches, lineWidth, kRouteLift));
       drawn.points = line.points;
-      drawn.width = width;
+      drawn.width = lineWidth;
     }
     if (const vg::Material* m = line.material.get()) drawn.colour = {m->color.r, m->color.g, m->color.b, 1};
   }
