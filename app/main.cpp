@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 100000000));
   cli.add_flag("--inspector", window.inspector, "Open the inspector of objects, fields, the save and the log (F1 opens and closes it)");
   cli.add_option("--record", window.record, "Record the session played in the window as a script to replay headless");
-  std::string view = "map";
-  cli.add_option("--view", view, "The view the window starts in: map or 3d (Tab switches in play)")
+  std::string view;
+  cli.add_option("--view", view,
+                 "The view the window starts in: map or 3d (Tab switches in play); 3d by default, the map for a "
+                 "--script or a --screenshot")
       ->check(CLI::IsMember({"map", "3d"}));
 #endif
   try {
@@ -100,7 +102,9 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   }
 #ifdef VIAGORA_HAS_WINDOW
-  window.view3d = view == "3d";
+  // The player sits behind the car; a scripted session or a picture taken starts on the map,
+  // which is what the scripts and their pictures were made on.
+  window.view3d = view.empty() ? script.empty() && window.screenshot.empty() : view == "3d";
 #endif
 
   if (helpScript) {

@@ -26,6 +26,12 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
       {"key down|up|tap KEY", "a keyboard key (\"e\", \"space\", \"left\"); a tap holds it one frame",
        [](R& r, C c) { r.key(c); }},
       {"vkey down|up|tap NAME", "an on-screen virtual key", [](R& r, C c) { r.key(c); }},
+      {"axis horizontal|vertical NUMBER", "a gamepad's stick and triggers on that axis, -1 to 1, held until changed",
+       [](R& r, C c) {
+         const float v = std::stof(c.words[2]);
+         if (!(v >= -1 && v <= 1)) throw ScriptFailure{kBadScript, "an axis goes from -1 to 1, not " + c.words[2]};
+         r.session_.services().input.setAxisOverride(c.words[1] == "horizontal" ? "Horizontal" : "Vertical", v);
+       }},
       {"network on|off", "internet reachability",
        [](R& r, C c) { r.session_.services().network.reachable = c.words[1] == "on"; }},
       {"advert fill NUMBER", "the share of advert loads that find an advert, 0 to 1 (drawn from the seed)",

@@ -76,6 +76,13 @@ void SessionRecorder::edges(const char* command, const std::string& name, bool d
   }
 }
 
+void SessionRecorder::gamepad(float horizontal, float vertical) {
+  if (horizontal != horizontal_) line("axis horizontal " + floatWord(horizontal));
+  if (vertical != vertical_) line("axis vertical " + floatWord(vertical));
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+}
+
 void SessionRecorder::pressed(const vg::Button& button) { line("press " + scriptWord(button.gameObject().path())); }
 
 void SessionRecorder::end() {

@@ -1,7 +1,8 @@
 #pragma once
 // Records a session played in the window as a script that the headless runner replays:
 // the save as it was at the start, then the frames, and between them the button presses as
-// they happen and the key, virtual-key and network changes seen before each frame. A replay
+// they happen (by a click or a gamepad's button) and the key, virtual-key, gamepad-axis and
+// network changes seen before each frame. A replay
 // is a bug report anyone can run.
 #include <iosfwd>
 #include <string>
@@ -25,6 +26,8 @@ class SessionRecorder {
   // What changed since the last frame: key and virtual-key edges, reachability.
   void beforeFrame(const vg::Input& input, const vg::Network& network);
   void pressed(const vg::Button& button);
+  // The gamepad's axes as it holds them now; written down when they change.
+  void gamepad(float horizontal, float vertical);
   void frameDone() { ++pendingFrames_; }
   void end();
 
@@ -35,6 +38,7 @@ class SessionRecorder {
   std::ostream& out_;
   long pendingFrames_ = 0;
   bool reachable_ = true;
+  float horizontal_ = 0, vertical_ = 0;
 };
 
 }  // namespace app

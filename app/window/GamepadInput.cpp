@@ -24,20 +24,23 @@ const ButtonRow kButtons[] = {
     {SDL_CONTROLLER_BUTTON_Y, {}, "L"},
 };
 
+}  // namespace
+
 // Presses the button on that object when a player's click at its middle would.
-bool pressReachable(vg::World& world, std::string_view path, float width, float height) {
+bool GamepadInput::pressReachable(vg::World& world, std::string_view path, float width, float height) {
   vg::GameObject* o = world.findByPath(path);
   if (!o || !o->activeInHierarchy()) return false;
   const std::vector<vg::WidgetItem> items = vg::layoutWidgets(world, width, height);
   for (const vg::WidgetItem& item : items) {
     if (item.object != o || !item.button) continue;
     const vg::ScreenPoint middle{(item.rect.left + item.rect.right) * 0.5f, (item.rect.top + item.rect.bottom) * 0.5f};
-    if (vg::buttonAt(items, middle) == item.button) return item.button->press();
+    if (vg::buttonAt(items, middle) != item.button) continue;
+    if (!item.button->press()) return false;
+    if (onPress_) onPress_(*item.button);
+    return true;
   }
   return false;
 }
-
-}  // namespace
 
 GamepadInput::GamepadInput() {
   // Pads are a nicety: a machine without the subsystem plays on without them.

@@ -5,10 +5,13 @@
 // go while the game runs.
 #include <SDL.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "game/platform/Input.h"
 #include "game/platform/World.h"
+#include "game/platform/ui/Widgets.h"
 
 namespace app {
 
@@ -25,6 +28,11 @@ class GamepadInput {
   // let be.
   void handle(const SDL_Event& e, vg::World& world, vg::Input& input, float width, float height);
   int connected() const { return static_cast<int>(pads_.size()); }
+  // Told of every on-screen button a pad's button pressed (the recorder writes it down).
+  void onPress(std::function<void(vg::Button&)> f) { onPress_ = std::move(f); }
+  // The axes as the pads last set them: what a recording replays with "axis".
+  float horizontal() const { return sentHorizontal_; }
+  float vertical() const { return sentVertical_; }
 
   // A stick's raw value (-32768 … 32767) in [-1, 1], centred within the dead zone.
   static float stick(Sint16 raw);
@@ -33,7 +41,9 @@ class GamepadInput {
 
  private:
   void moved(vg::Input& input);
+  bool pressReachable(vg::World& world, std::string_view path, float width, float height);
   std::vector<SDL_GameController*> pads_;
+  std::function<void(vg::Button&)> onPress_;
   float x_ = 0, y_ = 0, accelerate_ = 0, brake_ = 0;
   float sentHorizontal_ = 0, sentVertical_ = 0;
 };

@@ -45,6 +45,7 @@ class WindowGame {
   void resize(int width, int height);
 
   EventRouting& routing() { return routing_; }
+  GamepadInput& gamepad() { return gamepad_; }
   // The city in 3D (where OpenGL 3.3 is there) or the map; the GPS view shows the map
   // through the GPS camera either way.
   bool has3d() const { return city3d_ != nullptr; }
@@ -53,6 +54,12 @@ class WindowGame {
   // The sun's shadows in the 3D view (on unless switched off).
   void setShadows(bool on) {
     if (city3d_) city3d_->shadows = on;
+  }
+  // The shadow map's texels a side and the metres either way round the player it covers.
+  void setShadowMap(int texels, float reach) {
+    if (!city3d_) return;
+    city3d_->shadowMapSize = texels;
+    city3d_->shadowReach = reach;
   }
   // What the last 3D frame cost (nothing while the map is shown).
   const CityFrameStats& frameStats() const { return stats_; }

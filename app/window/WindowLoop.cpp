@@ -114,6 +114,7 @@ int runWindow(Session& session, const WindowOptions& options) {
     recorder.emplace(recordFile);
     recorder->begin(session);
     game.routing().onPress([&recorder](vg::Button& b) { recorder->pressed(b); });
+    game.gamepad().onPress([&recorder](vg::Button& b) { recorder->pressed(b); });
   }
 
   FrameClock clock;
@@ -122,6 +123,7 @@ int runWindow(Session& session, const WindowOptions& options) {
     if (recorder) {
       // A recorded session runs on the headless frame time, so its replay is the same game.
       recorder->beforeFrame(session.services().input, session.services().network);
+      recorder->gamepad(game.gamepad().horizontal(), game.gamepad().vertical());
       clock.tick();
       session.frame(kRecordedFrameSeconds);
       recorder->frameDone();

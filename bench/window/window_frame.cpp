@@ -5,7 +5,9 @@
 // draw calls of a 3D frame counted too). Every frame is timed whole
 // (events, one game frame of 1/60 s, the drawing, the swap), and split into its parts. Run
 // it under a display, e.g.
-//   xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/window/bench_window_frame [frames]
+//   xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/window/bench_window_frame [frames] [only]
+// where `only`, when given, times just the settings whose name holds it (the settings before
+// it still play, untimed, to get there), e.g. "shadows on" for a profile of that one.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <numeric>
 #include <string>
@@ -30,6 +33,14 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kWarmUpFrames = 60;  // before each timing: the font atlas, the caches, the route
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The processor time of the whole program (every thread of the software renderer), in ms:
+// unlike the wall clock, it hardly moves with what else the machine runs.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct Stats {
   double mean, median, p95, max;
@@ -49,8 +60,9 @@ void print(const char* what, const Stats& s) {
 
 int main(int argc, char** argv) {
   const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1200;
+  const std::string only = argc > 2 ? argv[2] : "";
   if (frames <= 0) {
-    std::cerr << "usage: " << argv[0] << " [frames > 0]\n";
+    std::cerr << "usage: " << argv[0] << " [frames > 0] [only]\n";
     return 2;
   }
   app::SessionOptions options;
@@ -61,10 +73,11 @@ int main(int argc, char** argv) {
   try {
     app::WindowGame game(session, kWidth, kHeight, false);
     SDL_GL_SetSwapInterval(0);  // the frame's own cost, not the display's refresh
-    std::vector<double> whole, step, draw, swap;
+    std::vector<double> whole, step, draw, swap, cpu;
     app::ScriptRunner runner(session, std::cout, 60);
     runner.playFramesWith([&](float dt) {
       const auto t0 = Clock::now();
+      const double c0 = cpuMs();
       const bool open = game.takeEvents(false);
       session.frame(dt);
       const auto t1 = Clock::now();
@@ -77,6 +90,7 @@ int main(int argc, char** argv) {
       step.push_back(ms(t1 - t0));
       draw.push_back(ms(t2 - t1));
       swap.push_back(ms(t3 - t2));
+      cpu.push_back(cpuMs() - c0);
       return open;
     });
 
@@ -85,42 +99,51 @@ int main(int argc, char** argv) {
       std::string script;
       bool in3d = false;
       bool shadows = true;
+      int shadowTexels = 512;  // the 3D view's own
+      float shadowReach = 60;
     };
     const std::string timed = "frames " + std::to_string(frames + kWarmUpFrames) + "\n";
     const Setting settings[] = {
         {"driving, the map following the car",
-         "frames 2\npress TelaSpawn/Garagem\nframes 1\ndrive CarroJogador throttle 0.5\ndrive CarroJogador steer 0.2\n" + timed},
+         "frames 2\npress TelaSpawn/Garagem\nframes 1\ndrive CarroJogador throttle 0.5\ndrive CarroJogador steer 0.2\n"},
         {"the GPS view of the city with a route, at night in heavy rain",
          "drive CarroJogador throttle 0\ndrive CarroJogador steer 0\ndrive CarroJogador brake 1\n"
          "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n"
-         "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrPostoGasolina2\nwait 3\n" +
-             timed},
+         "press CanvasVeiculo/GPS\nframes 1\npress CanvasGPS/GPSMenu/IrPostoGasolina2\nwait 3\n"},
         {"3D behind the car driving by day, shadows on",
          "press CanvasGPS/Fechar\npress CanvasVeiculo/Dia\ncall Ceu SkyClock.SetTime 11:00\n"
          "call Ceu SkyClock.SetWeather ENSOLARADO\ndrive CarroJogador brake 0\ndrive CarroJogador throttle 0.5\n"
-         "drive CarroJogador steer 0.1\n" + timed,
+         "drive CarroJogador steer 0.1\n",
          true},
         {"3D behind the car driving by day, shadows off",
-         "drive CarroJogador steer -0.1\n" + timed, true, false},
+         "drive CarroJogador steer -0.1\n", true, false},
+        {"3D behind the car driving by day, shadows on, the earlier 1024 map over 90 m", "drive CarroJogador steer 0.1\n",
+         true, true, 1024, 90},
+        {"3D behind the car driving by day, shadows on again", "drive CarroJogador steer -0.1\n", true},
         {"3D at night in heavy rain, headlights and street lights",
-         "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n" + timed,
+         "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n",
          true},
     };
-    std::vector<std::pair<const char*, std::array<Stats, 4>>> results;
+    std::vector<std::pair<const char*, std::array<Stats, 5>>> results;
     std::vector<app::CityFrameStats> drawn;
     for (const Setting& setting : settings) {
       game.show3d(setting.in3d);
       game.setShadows(setting.shadows);
+      game.setShadowMap(setting.shadowTexels, setting.shadowReach);
       whole.clear();
       step.clear();
       draw.clear();
       swap.clear();
-      if (const int rc = runner.run(setting.script, "window_frame"); rc != 0) return rc;
+      cpu.clear();
+      const bool timedHere = only.empty() || std::string(setting.name).find(only) != std::string::npos;
+      if (const int rc = runner.run(setting.script + (timedHere ? timed : "frames 1\n"), "window_frame"); rc != 0)
+        return rc;
+      if (!timedHere) continue;
       // Only the last frames count: those of the setting, not of getting there.
       const auto last = [frames](const std::vector<double>& v) {
         return std::vector<double>(v.end() - std::min<long>(frames, static_cast<long>(v.size())), v.end());
       };
-      results.push_back({setting.name, {stats(last(whole)), stats(last(step)), stats(last(draw)), stats(last(swap))}});
+      results.push_back({setting.name, {stats(last(whole)), stats(last(step)), stats(last(draw)), stats(last(swap)), stats(last(cpu))}});
       drawn.push_back(game.frameStats());
     }
 
@@ -140,6 +163,7 @@ int main(int argc, char** argv) {
       print("game", s[1]);
       print("draw", s[2]);
       print("swap", s[3]);
+      print("cpu", s[4]);
       std::printf("  => %.0f frames per second (from the mean frame)\n", 1000.0 / s[0].mean);
     }
   } catch (const std::exception& e) {

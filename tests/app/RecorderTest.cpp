@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/headless/ScriptRunner.h"
@@ -73,6 +74,62 @@ TEST_F(Recorder, TheReplayPlaysTheSameGame) {
   ASSERT_EQ(runner.run(text + "expect balance == " + std::to_string(balance) + "\nexpect store \"Nome do jogador\" == \"Zé \\\"Piloto\\\"\"\n", "rec.vgs"),
             app::ScriptRunner::kPassed)
       << out.str();
+}
+
+TEST_F(Recorder, AGamepadsAxesAreWrittenAsTheyChangeAndDriveTheReplayTheSame) {
+  std::ostringstream script;
+  vg::Vec3 where;
+  {
+    app::Session live(options());
+    live.start();
+    app::SessionRecorder rec(script);
+    rec.begin(live);
+    vg::Input& in = live.services().input;
+    frame(live, rec);
+    press(live, rec, "MenuCanvas/Jogar");
+    for (int i = 0; i < 3; ++i) frame(live, rec);
+    press(live, rec, "TelaSpawn/Garagem");
+    frame(live, rec);
+    // The pad's right trigger and a little of the stick, as GamepadInput sets them.
+    const auto pad = [&](float h, float v) {
+      in.setAxisOverride("Horizontal", h);
+      in.setAxisOverride("Vertical", v);
+      rec.gamepad(h, v);
+    };
+    pad(0.25f, 1);
+    for (int i = 0; i < 90; ++i) frame(live, rec);
+    pad(0.25f, 0);  // the stick held, the trigger let go: only the change is written
+    for (int i = 0; i < 30; ++i) frame(live, rec);
+    pad(0, 0);
+    frame(live, rec);
+    rec.end();
+    where = live.world().findByPath("CarroJogador")->transform().position();
+  }
+  const std::string text = script.str();
+  EXPECT_NE(text.find("axis horizontal 0.25\naxis vertical 1\nframes 90\naxis vertical 0\nframes 30\naxis horizontal 0\n"),
+            std::string::npos)
+      << text;
+
+  game::DataGame::resetStatics();
+  app::Session replay(options());
+  std::ostringstream out;
+  app::ScriptRunner runner(replay, out, 60);
+  char expect[160];
+  std::snprintf(expect, sizeof expect, "expect position CarroJogador %.4f %.4f %.4f 0.001\n", where.x, where.y, where.z);
+  ASSERT_EQ(runner.run(text + expect, "rec.vgs"), app::ScriptRunner::kPassed) << out.str();
+  // And the car did go somewhere: the axes drove it.
+  ASSERT_EQ(runner.run("expect position CarroJogador 20 0 34 2\n", "moved.vgs"), app::ScriptRunner::kExpectationFailed);
+}
+
+TEST(ScriptAxis, AnAxisBeyondItsTravelIsABadScript) {
+  app::SessionOptions o;
+  o.assets = VIAGORA_SOURCE_ASSETS;
+  app::Session session(o);
+  std::ostringstream out;
+  app::ScriptRunner runner(session, out, 60);
+  EXPECT_EQ(runner.run("axis vertical 1.5\n", "bad.vgs"), app::ScriptRunner::kBadScript);
+  EXPECT_NE(out.str().find("an axis goes from -1 to 1, not 1.5"), std::string::npos) << out.str();
+  EXPECT_EQ(runner.run("axis sideways 0.5\n", "bad.vgs"), app::ScriptRunner::kBadScript);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,8 @@
 #include "app/window/SkyDrawing.h"
 #include "app/window/view3d/GlMesh.h"
 #include "app/window/view3d/GlProgram.h"
+#include "app/window/view3d/LampSet.h"
+#include "app/window/view3d/LitPrograms.h"
 #include "app/window/view3d/RuntimeTextures.h"
 #include "app/window/view3d/Shaders.h"
 #include "game/platform/Physics.h"
@@ -34,8 +37,9 @@ namespace app {
 namespace {
 
 constexpr float kRoadWidth = 9;        // metres: two lanes
+constexpr float kRouteWidth = 1.0f;    // metres: the GPS route's stripe at most
+constexpr float kRouteLift = 0.06f;    // metres over the ground; the asphalt lies at 0.02
 constexpr float kGroundSize = 4000;    // metres a side
-constexpr float kShadowReach = 90;     // metres around the followed object that cast shadows
 constexpr float kFarPlane = 900;
 constexpr float kDrawDistance = 600;   // bodies farther than this are not drawn
 constexpr float kWheelRadius = 0.35f;
@@ -75,21 +79,21 @@ struct DrawItem {
   float metallic = 0, smoothness = 0.3f;
   bool castsShadow = true;
   int queue = 2000;
+  float radius = 1;        // of a sphere round it, for the lamps that reach it
+  unsigned lampMask = 0;   // which of the frame's lamps light it
 };
 
-struct Lamp {
-  glm::vec3 position, direction;
-  glm::vec3 colour;
-  float range, cosHalfCone;  // -2: all round
-  float distance;
-};
+// A sphere holding a body of the unit meshes under its model matrix.
+float reachOf(const glm::mat4& model) {
+  const float x = glm::length(glm::vec3(model[0])), y = glm::length(glm::vec3(model[1])), z = glm::length(glm::vec3(model[2]));
+  return 0.75f * std::sqrt(x * x + y * y + z * z);
+}
 
 }  // namespace
 
 struct CityView::Gpu {
   explicit Gpu(vg::Log& log)
-      : lit("lit", shaders::kLitVertex, shaders::kLitFragment),
-        depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      : depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
         sky("sky", shaders::kSkyVertex, shaders::kSkyFragment),
         rain("rain", shaders::kRainVertex, shaders::kRainFragment),
         textures(log) {
@@ -157,10 +161,19 @@ struct CityView::Gpu {
     return it == meshes.end() ? nullptr : it->second.get();
   }
 
-  GlProgram lit, depth, sky, rain;
+  LitPrograms litPrograms;
+  GlProgram depth, sky, rain;
+  LampSet lamps;
   RuntimeTextures textures;
   std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
-  GlMesh groundMesh, roadMesh, lineMesh;
+  GlMesh groundMesh, roadMesh;
+  struct Line {
+    std::vector<vg::Vec3> points;
+    float width = 0;
+    glm::vec4 colour{0.1f, 0.55f, 0.95f, 1};
+    GlMesh mesh;
+  };
+  std::deque<Line> lines;  // a deque: a GlMesh stays where it was made
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
   GLuint emptyVao = 0, rainVao = 0, rainBuffer = 0;
@@ -228,7 +241,8 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
 
   // What is drawn this frame.
   std::vector<DrawItem> items;
-  std::vector<Lamp> lamps;
+  LampSet& lamps = g.lamps;
+  lamps.clear();
   const float drawDistance2 = kDrawDistance * kDrawDistance;
   auto nearEnough = [&](vg::Vec3 at, float radius) {
     const vg::Vec3 d = at - pose_.eye;
@@ -262,19 +276,34 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   };
 
   std::unordered_map<const vg::GameObject*, WheelState> wheelsNow;
-  for (const auto& o : world.objects()) {
-    if (!live(*o) || o->getComponentInParent<vg::Canvas>()) continue;
+  std::vector<const vg::LineRenderer*> shownLines;
+  if (shownVersion_ != world.structureVersion() || shownWorld_ != &world) {
+    // What could be drawn: the objects outside the canvases with a body, a light, a line or
+    // a collider, or that are cars; found again only when objects or components come or go.
+    shown_.clear();
+    for (const auto& o : world.objects())
+      if (!o->getComponentInParent<vg::Canvas>() &&
+          (o->getComponent<vg::Renderer>() || o->getComponent<vg::Light>() || o->getComponent<vg::LineRenderer>() ||
+           o->getComponent<vg::Collider>() || o->getComponent<vg::VehicleController>() ||
+           o->getComponent<vg::TrafficCar>()))
+        shown_.push_back(o.get());
+    shownVersion_ = world.structureVersion();
+    shownWorld_ = &world;
+  }
+  for (const vg::GameObject* o : shown_) {
+    if (!live(*o)) continue;
     const vg::Transform& t = o->transform();
+    if (const auto* line = o->getComponent<vg::LineRenderer>(); line && line->enabled() && line->points.size() >= 2)
+      shownLines.push_back(line);
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
       // In daylight the lamps add nothing one would see: they cost nothing then.
       if (look.darkness < 0.2f) continue;
-      const float d = vg::Vec3::distance(t.position(), pose_.focus);
       const float cone = light->type == "spot" ? std::cos(glm::radians(light->spotAngle * 0.5f)) : -2.0f;
       const float strength = light->intensity * look.darkness;
       const bool spot = light->type == "spot";
-      lamps.push_back({gl(t.position()), gl(t.forward()), rgb(light->color) * strength * (spot ? 2.5f : 1.0f),
-                       light->range, cone, d});
+      lamps.add({gl(t.position()), gl(t.forward()), rgb(light->color) * strength * (spot ? 2.5f : 1.0f), light->range,
+                 cone});
       // In the dark a lamp's own bulb glows; a headlight is a pair either side of its place.
       if (look.darkness > 0.3f && nearEnough(t.position(), 2)) {
         const glm::vec4 glow(glm::min(rgb(light->color) * 1.2f, glm::vec3(1)), 1);
@@ -298,7 +327,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       const glm::mat4 model = worldMatrix(t);
       if (body->mesh == "wheel" && o->parent()) {
         // A wheel of a car: it turns with the distance the car went, and the front ones steer.
-        const vg::GameObject* car = o.get();
+        const vg::GameObject* car = o;
         while (car && !car->getComponent<vg::VehicleController>()) car = car->parent();
         const auto* controller = car ? car->getComponent<vg::VehicleController>() : nullptr;
         const float spin = car ? wheels_[car].spin : 0;
@@ -317,13 +346,13 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     }
     if (isCar) {
       // The wheels turn by the way the car went since the last frame.
-      WheelState state = wheels_.count(o.get()) ? wheels_[o.get()] : WheelState{};
+      WheelState state = wheels_.count(o) ? wheels_[o] : WheelState{};
       const vg::Vec3 moved = t.position() - state.last;
       const float along = state.seen ? moved.x * t.forward().x + moved.z * t.forward().z : 0;
       state.spin = std::fmod(state.spin + along / kWheelRadius * 57.2958f, 360.0f);
       state.last = t.position();
       state.seen = true;
-      wheelsNow[o.get()] = state;
+      wheelsNow[o] = state;
       // A car without wheels of its own (the traffic's) gets four.
       bool ownWheels = false;
       for (const vg::GameObject* part : o->children())
@@ -368,20 +397,24 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     g.roadsOf = network;
     g.roadsSize = network ? network->size() : 0;
   }
-  // The drawn lines (the GPS route) lie on the road, built every frame: they change as the
-  // car drives.
-  std::vector<vg::RoadStretch> lineStretches;
-  glm::vec4 lineColour{0.1f, 0.55f, 0.95f, 1};
-  float lineWidth = 2;
-  for (const auto& o : world.objects()) {
-    if (!live(*o)) continue;
-    const auto* line = o->getComponent<vg::LineRenderer>();
-    if (!line || !line->enabled() || line->points.size() < 2) continue;
-    for (std::size_t i = 1; i < line->points.size(); ++i) lineStretches.push_back({line->points[i - 1], line->points[i]});
-    if (const vg::Material* m = line->material.get()) lineColour = {m->color.r, m->color.g, m->color.b, 1};
-    lineWidth = std::max(0.8f, line->widthAt(0));
+  // The drawn lines (the GPS route) lie on the road, a stripe down the lane a little above
+  // the asphalt; a line's mesh is built again only when its points change.
+  if (g.lines.size() < shownLines.size()) g.lines.resize(shownLines.size());
+  for (std::size_t i = 0; i < shownLines.size(); ++i) {
+    const vg::LineRenderer& line = *shownLines[i];
+    Gpu::Line& drawn = g.lines[i];
+    // The map draws the route metres wide to read from afar; on the road that would cover
+    // the lane.
+    const float lineWidth = std::min(line.widthAt(0), kRouteWidth);
+    if (drawn.points != line.points || drawn.width != lineWidth) {
+      std::vector<vg::RoadStretch> stretches;
+      for (std::size_t k = 1; k < line.points.size(); ++k) stretches.push_back({line.points[k - 1], line.points[k]});
+      drawn.mesh.upload(vg::roadStripMesh(stretches, lineWidth, kRouteLift));
+      drawn.points = line.points;
+      drawn.width = lineWidth;
+    }
+    if (const vg::Material* m = line.material.get()) drawn.colour = {m->color.r, m->color.g, m->color.b, 1};
   }
-  if (!lineStretches.empty()) g.lineMesh.upload(vg::roadStripMesh(lineStretches, lineWidth, 0.08f));
 
   // Sky colours: blue by day, deep blue by night, greyer in the rain.
   const glm::vec3 dayZenith{0.26f, 0.5f, 0.86f}, dayHorizon{0.7f, 0.82f, 0.93f};
@@ -400,7 +433,12 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     g.ensureShadowMap(shadowMapSize);
     const glm::vec3 focus = gl(pose_.focus);
     const glm::mat4 lightView = glm::lookAt(focus - sunDirection * 200.0f, focus, glm::vec3(0, 1, 0));
-    lightViewProj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 500.0f) * lightView;
+    lightViewProj = glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 500.0f) * lightView;
+    // Moved by whole texels only, so the shadows' edges stand still while the view follows
+    // the car instead of crawling.
+    const glm::vec4 origin = lightViewProj * glm::vec4(0, 0, 0, 1) * (static_cast<float>(g.shadowSize) * 0.5f);
+    lightViewProj[3][0] += (std::round(origin.x) - origin.x) * 2.0f / static_cast<float>(g.shadowSize);
+    lightViewProj[3][1] += (std::round(origin.y) - origin.y) * 2.0f / static_cast<float>(g.shadowSize);
     glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
     glViewport(0, 0, g.shadowSize, g.shadowSize);
     glEnable(GL_DEPTH_TEST);
@@ -409,7 +447,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     glDisable(GL_CULL_FACE);
     g.depth.use();
     glUniformMatrix4fv(g.depth.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    const float reach2 = (kShadowReach * 1.2f) * (kShadowReach * 1.2f);
+    const float reach2 = (shadowReach * 1.2f) * (shadowReach * 1.2f);
     for (const DrawItem& item : items) {
       if (!item.castsShadow || !item.mesh || item.queue >= vg::Material::kTransparentQueue) continue;
       const glm::vec3 at(item.model[3]);
@@ -435,16 +473,6 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  GlProgram& lit = g.lit;
-  lit.use();
-  glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniformMatrix4fv(lit.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  glUniform3fv(lit.uniform("uSunDirection"), 1, glm::value_ptr(sunDirection));
-  glUniform3fv(lit.uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-  glUniform3fv(lit.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform3fv(lit.uniform("uEye"), 1, glm::value_ptr(eye));
-  glUniform3fv(lit.uniform("uSkyColour"), 1, glm::value_ptr(horizon));
-  glUniform3fv(lit.uniform("uFogColour"), 1, glm::value_ptr(fogColour));
   struct FogRow {
     const char* mode;
     int code;
@@ -454,44 +482,73 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   if (render.fog)
     for (const FogRow& row : kFogModes)
       if (render.fogMode == row.mode) fogMode = row.code;
-  glUniform1i(lit.uniform("uFogMode"), fogMode);
-  glUniform1f(lit.uniform("uFogDensity"), render.fogDensity + overcast * 0.004f);
-  glUniform1f(lit.uniform("uWet"), look.rain == vg::Rain::None ? 0.0f : look.rain == vg::Rain::Light ? 0.5f : 1.0f);
-  // One linear comparison already blends four shadow texels; the soft look's extra taps
-  // cost more than the software renderer can spare at full frame rate.
-  glUniform1i(lit.uniform("uShadowTaps"), castShadows ? 1 : 0);
-  glUniform1i(lit.uniform("uTexture"), 0);
-  glUniform1i(lit.uniform("uShadowMap"), 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, castShadows ? g.shadowTexture : 0);
   glActiveTexture(GL_TEXTURE0);
-  // The lamps nearest to what the view follows.
-  std::sort(lamps.begin(), lamps.end(), [](const Lamp& a, const Lamp& b) { return a.distance < b.distance; });
-  const int lampCount = std::min<int>(static_cast<int>(lamps.size()), shaders::kMaxLamps);
-  std::array<glm::vec4, shaders::kMaxLamps> lampPosition{}, lampColour{};
-  std::array<glm::vec3, shaders::kMaxLamps> lampDirection{};
-  for (int i = 0; i < lampCount; ++i) {
-    const Lamp& l = lamps[static_cast<std::size_t>(i)];
-    lampPosition[static_cast<std::size_t>(i)] = glm::vec4(l.position, l.range);
-    lampColour[static_cast<std::size_t>(i)] = glm::vec4(l.colour, l.cosHalfCone);
-    lampDirection[static_cast<std::size_t>(i)] = l.direction;
-  }
-  glUniform1i(lit.uniform("uLampCount"), lampCount);
-  glUniform4fv(lit.uniform("uLampPosition"), shaders::kMaxLamps, glm::value_ptr(lampPosition[0]));
-  glUniform4fv(lit.uniform("uLampColour"), shaders::kMaxLamps, glm::value_ptr(lampColour[0]));
-  glUniform3fv(lit.uniform("uLampDirection"), shaders::kMaxLamps, glm::value_ptr(lampDirection[0]));
+  // The lamps that light what is seen, and for each body those of them that reach it.
+  lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
+  for (DrawItem& item : items) item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
+  const unsigned allLamps = (1u << lamps.chosen().size()) - 1;
+  // Each look's program gets the frame's light and fog the first time it is used in the
+  // frame, and the lamps of a body when they differ from those of the body before; a body
+  // switches program only when its look differs from the one before.
+  struct Primed {
+    GlProgram* program;
+    unsigned lampMask;
+  };
+  std::vector<Primed> primed;
+  GlProgram* current = nullptr;
+  auto useLit = [&](const LitVariant& variant, unsigned lampMask) -> GlProgram& {
+    GlProgram& lit = g.litPrograms.get(variant);
+    if (&lit != current) {
+      current = &lit;
+      lit.use();
+    }
+    auto it = std::find_if(primed.begin(), primed.end(), [&](const Primed& p) { return p.program == &lit; });
+    if (it == primed.end()) {
+      primed.push_back({&lit, ~0u});
+      it = primed.end() - 1;
+      glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniformMatrix4fv(lit.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+      glUniform3fv(lit.uniform("uSunDirection"), 1, glm::value_ptr(sunDirection));
+      glUniform3fv(lit.uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+      glUniform3fv(lit.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+      glUniform3fv(lit.uniform("uEye"), 1, glm::value_ptr(eye));
+      glUniform3fv(lit.uniform("uSkyColour"), 1, glm::value_ptr(horizon));
+      glUniform3fv(lit.uniform("uFogColour"), 1, glm::value_ptr(fogColour));
+      glUniform1f(lit.uniform("uFogDensity"), render.fogDensity + overcast * 0.004f);
+      glUniform1f(lit.uniform("uWet"), look.rain == vg::Rain::None ? 0.0f : look.rain == vg::Rain::Light ? 0.5f : 1.0f);
+      glUniform1i(lit.uniform("uTexture"), 0);
+      glUniform1i(lit.uniform("uShadowMap"), 1);
+    }
+    if (variant.lamps && it->lampMask != lampMask) {
+      lamps.upload(lit, lampMask);
+      it->lampMask = lampMask;
+    }
+    return lit;
+  };
 
   auto drawOne = [&](const GlMesh& mesh, const glm::mat4& model, glm::vec4 colour, GLuint texture, int mode,
-                     float metallic, float smoothness) {
+                     float metallic, float smoothness, unsigned lampMask) {
+    LitVariant variant;
+    variant.mode = mode;
+    variant.textured = texture != 0;
+    variant.fogMode = fogMode;
+    if (mode != shaders::kUnlit) {
+      // One linear comparison already blends four shadow texels; the soft look's extra taps
+      // cost more than the software renderer can spare at full frame rate.
+      variant.shadowTaps = castShadows ? 1 : 0;
+      variant.lamps = lampMask != 0;
+      variant.matte = mode == shaders::kLit && smoothness < 0.2f && metallic < 0.1f;
+    }
+    GlProgram& lit = useLit(variant, lampMask);
     glUniformMatrix4fv(lit.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix3fv(lit.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
     glUniform4fv(lit.uniform("uColor"), 1, glm::value_ptr(colour));
-    glUniform1i(lit.uniform("uMode"), mode);
-    glUniform1i(lit.uniform("uTextured"), texture != 0);
     glUniform1f(lit.uniform("uMetallic"), metallic);
     glUniform1f(lit.uniform("uSmoothness"), smoothness);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture);
     mesh.draw();
     ++stats.drawCalls;
     stats.triangles += mesh.triangles();
@@ -510,11 +567,12 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     // The route over the roads over the ground: pulled forward so they never fight.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -2);
-    if (!lineStretches.empty()) drawOne(g.lineMesh, glm::mat4(1), lineColour, 0, shaders::kUnlit, 0, 0);
+    for (std::size_t i = 0; i < shownLines.size(); ++i)
+      drawOne(g.lines[i].mesh, glm::mat4(1), g.lines[i].colour, 0, shaders::kUnlit, 0, 0, 0);
     glPolygonOffset(-1, -1);
-    drawOne(g.roadMesh, glm::mat4(1), glm::vec4(1), 0, shaders::kRoad, 0, 0.2f);
+    drawOne(g.roadMesh, glm::mat4(1), glm::vec4(1), 0, shaders::kRoad, 0, 0.2f, allLamps);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    drawOne(g.groundMesh, glm::mat4(1), kGroundColour, 0, shaders::kLit, 0, 0.1f);
+    drawOne(g.groundMesh, glm::mat4(1), kGroundColour, 0, shaders::kLit, 0, 0.1f, allLamps);
   };
   bool groundDrawn = false;
   for (const DrawItem& item : items) {
@@ -529,7 +587,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness);
+    drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask);
   }
   if (!groundDrawn) drawGround();
   glDisable(GL_BLEND);

@@ -7,7 +7,9 @@
 // by night, and rain. Needs a current OpenGL 3.3 context: the constructor throws
 // std::runtime_error without one.
 #include <memory>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "app/window/view3d/ViewCamera.h"
 #include "game/platform/Log.h"
@@ -38,7 +40,8 @@ class CityView {
   bool project(vg::Vec3 world, float& x, float& y) const;
 
   bool shadows = true;
-  int shadowMapSize = 1024;  // texels a side, over the shadows' reach around the player
+  int shadowMapSize = 512;   // texels a side, over the shadows' reach around the player
+  float shadowReach = 60;    // metres either way round the followed object that cast and take shadows
 
  private:
   struct Gpu;
@@ -54,6 +57,9 @@ class CityView {
     bool seen = false;
   };
   std::unordered_map<const vg::GameObject*, WheelState> wheels_;
+  std::vector<const vg::GameObject*> shown_;
+  std::uint64_t shownVersion_ = 0;
+  const vg::World* shownWorld_ = nullptr;
 };
 
 }  // namespace app

@@ -1,79 +1,25 @@
 #include "app/window/view3d/RuntimeTextures.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <vector>
+#include <optional>
+
+#include "game/platform/render/TextureCatalog.h"
 
 namespace app {
 
-namespace {
-
-using Pixel = std::array<std::uint8_t, 4>;
-using Painter = Pixel (*)(int x, int y);
-
-// A fixed hash of a pixel: the same grain on every run.
-float grain(int x, int y, std::uint32_t salt) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
-}
-
-std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Textures multiply the material's colour, so they stay near white where the colour
-// should show as set.
-Pixel silverPaint(int x, int y) {
-  // Metallic flakes: a fine sparkle over an even coat.
-  const float v = 0.9f + 0.1f * grain(x, y, 1);
-  return {byte(v), byte(v), byte(v + 0.02f), 255};
-}
-
-Pixel cleanTyre(int x, int y) {
-  // Tread blocks across the tyre's face.
-  const bool groove = (y % 8) < 2 || (x % 16) == 0;
-  const float v = groove ? 0.45f : 0.9f + 0.1f * grain(x, y, 2);
-  return {byte(v), byte(v), byte(v), 255};
-}
-
-Pixel dirtyTyre(int x, int y) {
-  Pixel p = cleanTyre(x, y);
-  // Patches of brown mud over the tread.
-  if (grain(x / 6, y / 6, 3) > 0.45f) p = {255, 205, 150, 255};
-  return p;
-}
-
-struct Row {
-  std::string_view name;
-  Painter paint;  // none: a cube map of the sky, drawn by the sky itself
-};
-constexpr Row kTextures[] = {
-    {"pintura_prata", silverPaint},
-    {"pneu_limpo", cleanTyre},
-    {"pneu_sujo", dirtyTyre},
-    {"ceu_dia_cubo", nullptr},
-    {"ceu_noite_cubo", nullptr},
-};
-
-}  // namespace
-
 RuntimeTextures::RuntimeTextures(vg::Log& log) : log_(log) {
-  for (const Row& row : kTextures) {
-    if (!row.paint) continue;
-    std::vector<Pixel> pixels(static_cast<std::size_t>(kSize * kSize));
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) pixels[static_cast<std::size_t>(y * kSize + x)] = row.paint(x, y);
+  for (const char* name : vg::kTextureNames) {
+    const std::optional<vg::RgbaImage> image = vg::paintTexture(name, kSize);
+    if (!image) continue;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    made_.emplace(std::string(row.name), id);
+    made_.emplace(name, id);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -108,9 +54,7 @@ GLuint RuntimeTextures::picture(const std::string& name, const vg::RuntimeTextur
   return id;
 }
 
-bool RuntimeTextures::known(std::string_view name) {
-  return std::any_of(std::begin(kTextures), std::end(kTextures), [name](const Row& r) { return r.name == name; });
-}
+bool RuntimeTextures::known(std::string_view name) { return vg::isChoice(vg::kTextures, name); }
 
 GLuint RuntimeTextures::find(const std::string& name) {
   if (name.empty()) return 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The game's textures, made by code when the 3D view starts (nothing is read from disk):
-// one row per name, the name the scene files and the skins use. A material asking for a
-// name that is not here is drawn in its plain colour, and the log says so once per name.
+// The game's textures in the graphics card: the catalogue's, painted when the 3D view
+// starts, and the pictures the game makes while running (skins). A scene cannot name any
+// other texture; a name that code gives a material at run time and that is none of these
+// is drawn in the material's plain colour, and the log says so once per name.
 #include <epoxy/gl.h>
 
 #include <string>

@@ -24,15 +24,15 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+// Compiled once per look a body needs (see LitVariant): what a body does not use is not in
+// its program at all, since a software renderer runs both sides of every branch.
+const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
-uniform int uMode;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform float uMetallic;
 uniform float uSmoothness;
 uniform vec3 uSunDirection;   // the way the light travels
@@ -40,10 +40,8 @@ uniform vec3 uSunColour;
 uniform vec3 uAmbient;
 uniform vec3 uSkyColour;      // what a metal body mirrors of the sky around it
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowTaps;      // 0: no shadows, 1: hard, 2: soft
 uniform vec3 uEye;
 uniform vec3 uFogColour;
-uniform int uFogMode;         // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform float uFogDensity;
 uniform float uWet;           // 0 dry … 1 soaked: wet roads shine
 uniform int uLampCount;
@@ -52,25 +50,28 @@ uniform vec4 uLampColour[8];     // rgb times intensity, cosine of the half cone
 uniform vec3 uLampDirection[8];
 out vec4 fragColour;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
-
+#if SHADOW_TAPS > 0
 float sunShadow(vec3 n) {
-  if (uShadowTaps == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Faces turned from the sun are dark anyway: no lookup for them.
-  if (dot(n, -uSunDirection) <= 0.0) return 0.0;
-  float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDirection), 0.0));
-  p.z -= bias;
-  if (uShadowTaps == 1) return texture(uShadowMap, p);
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float sum = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * 1.5 * texel;
-    sum += texture(uShadowMap, vec3(p.xy + o, p.z));
-  }
-  return sum * 0.25;
+  float facing = dot(n, -uSunDirection);
+  // Faces turned from the sun are dark anyway.
+  if (facing <= 0.0) return 0.0;
+  p.z -= 0.0015 + 0.003 * (1.0 - facing);
+#if SHADOW_TAPS == 1
+  return texture(uShadowMap, p);
+#else
+  vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
+  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z)));
+#endif
 }
+#endif
+
+#if MODE == 1
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
 vec3 roadColour() {
   float grain = hash(floor(vWorld.xz * 6.0)) * 0.025;
@@ -81,51 +82,77 @@ vec3 roadColour() {
   if (abs(vUv.x - 0.5) < 0.018 && fract(vUv.y / 6.0) < 0.5) return vec3(0.95, 0.8, 0.25);
   return asphalt;
 }
+#endif
 
 void main() {
   vec4 base = uColor;
-  if (uMode == 1) base.rgb = roadColour();
-  if (uTextured) base *= texture(uTexture, vUv);
-  vec3 colour;
-  if (uMode == 2) {
-    colour = base.rgb;
-  } else {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uEye - vWorld);
-    float smoothness = uMode == 1 ? mix(0.2, 0.85, uWet) : uSmoothness;
-    float shininess = exp2(1.0 + smoothness * 9.0);
-    float specularStrength = mix(0.04, 0.9, uMetallic) * smoothness;
-    vec3 diffuseColour = base.rgb * (1.0 - uMetallic * 0.3);
-    float lambert = max(dot(n, -uSunDirection), 0.0);
-    vec3 halfway = normalize(toEye - uSunDirection);
-    float highlight = pow(max(dot(n, halfway), 0.0), shininess) * specularStrength * step(0.0, lambert);
-    float shade = sunShadow(n);
-    colour = diffuseColour * (uAmbient + uSunColour * lambert * shade) + uSunColour * highlight * shade;
-    // No reflection maps: a metal body mirrors the sky's colour, more on its upper faces.
-    colour += base.rgb * uSkyColour * uMetallic * smoothness * (0.35 + 0.25 * n.y);
-    for (int i = 0; i < uLampCount; ++i) {
-      vec3 d = uLampPosition[i].xyz - vWorld;
-      float dist = length(d);
-      vec3 l = d / max(dist, 1e-3);
-      float reach = clamp(1.0 - dist / uLampPosition[i].w, 0.0, 1.0);
-      float cone = 1.0;
-      if (uLampColour[i].w > -1.5) cone = smoothstep(uLampColour[i].w, uLampColour[i].w + 0.08, dot(-l, uLampDirection[i]));
-      // Lamps and headlights sit low and light the road at a graze: wrap the light round so
-      // the ground they point at shows lit.
-      float amount = clamp(dot(n, l) * 0.6 + 0.4, 0.0, 1.0) * reach * reach * cone;
-      vec3 h = normalize(toEye + l);
-      colour += uLampColour[i].rgb * (diffuseColour * amount + pow(max(dot(n, h), 0.0), shininess) * specularStrength * amount);
-    }
+#if MODE == 1
+  base.rgb = roadColour();
+#endif
+#if TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+#if MODE == 2
+  vec3 colour = base.rgb;
+#else
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uEye - vWorld);
+#if MODE == 1
+  float smoothness = mix(0.2, 0.85, uWet);
+#else
+  float smoothness = uSmoothness;
+#endif
+  vec3 diffuseColour = base.rgb * (1.0 - uMetallic * 0.3);
+  float lambert = max(dot(n, -uSunDirection), 0.0);
+#if MATTE
+  // Grass and rough walls: their highlight would not show, so it is not worked out.
+  float highlight = 0.0;
+#else
+  float shininess = exp2(1.0 + smoothness * 9.0);
+  float highlightStrength = mix(0.04, 0.9, uMetallic) * smoothness;
+  vec3 halfway = normalize(toEye - uSunDirection);
+  float highlight = pow(max(dot(n, halfway), 0.0), shininess) * highlightStrength * step(0.0, lambert);
+#endif
+#if SHADOW_TAPS > 0
+  float shade = sunShadow(n);
+#else
+  float shade = 1.0;
+#endif
+  vec3 colour = diffuseColour * (uAmbient + uSunColour * lambert * shade) + uSunColour * highlight * shade;
+  // No reflection maps: a metal body mirrors the sky's colour, more on its upper faces.
+  colour += base.rgb * uSkyColour * uMetallic * smoothness * (0.35 + 0.25 * n.y);
+#if LAMPS
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 d = uLampPosition[i].xyz - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-3);
+    float reach = clamp(1.0 - dist / uLampPosition[i].w, 0.0, 1.0);
+    float cone = 1.0;
+    if (uLampColour[i].w > -1.5) cone = smoothstep(uLampColour[i].w, uLampColour[i].w + 0.08, dot(-l, uLampDirection[i]));
+    // Lamps and headlights sit low and light the road at a graze: wrap the light round so
+    // the ground they point at shows lit.
+    float amount = clamp(dot(n, l) * 0.6 + 0.4, 0.0, 1.0) * reach * reach * cone;
+#if MATTE
+    colour += uLampColour[i].rgb * diffuseColour * amount;
+#else
+    vec3 h = normalize(toEye + l);
+    colour += uLampColour[i].rgb * (diffuseColour * amount + pow(max(dot(n, h), 0.0), shininess) * highlightStrength * amount);
+#endif
   }
-  if (uFogMode != 0) {
-    float dist = length(uEye - vWorld);
-    float keep = 1.0;
-    if (uFogMode == 1) keep = clamp((300.0 - dist) / 300.0, 0.0, 1.0);
-    else if (uFogMode == 2) keep = exp(-uFogDensity * dist);
-    else keep = exp(-(uFogDensity * dist) * (uFogDensity * dist));
-    colour = mix(uFogColour, colour, keep);
-  }
+#endif
+#endif
+#if FOG > 0
+  float dist = length(uEye - vWorld);
+#if FOG == 1
+  float keep = clamp((300.0 - dist) / 300.0, 0.0, 1.0);
+#elif FOG == 2
+  float keep = exp(-uFogDensity * dist);
+#else
+  float keep = exp(-(uFogDensity * dist) * (uFogDensity * dist));
+#endif
+  colour = mix(uFogColour, colour, keep);
+#endif
   fragColour = vec4(colour, base.a);
 }
 )";

@@ -2,14 +2,16 @@
 // What the game asks of rendering: materials with a shader, a main texture, a colour, how
 // metallic and smooth they are and when they are drawn; renderers of primitive meshes that
 // can be hidden; lights, reflection probes, and the scene-wide sky, fog and ambient light.
-// Textures, cube maps and shaders are named assets ("pneu_limpo", "Standard"); the front
-// end makes the textures at start. Headless nothing of this is drawn.
+// Textures, cube maps and shaders are named assets ("pneu_limpo", "Standard"); a material's
+// texture is one of TextureCatalog's, which the front end paints at start. Headless nothing
+// of this is drawn.
 // Materials are components on objects under the scene's asset holder, so fields refer to
 // them like to any other component.
 #include <string>
 #include <string_view>
 
 #include "game/platform/Component.h"
+#include "game/platform/render/TextureCatalog.h"
 
 namespace vg {
 
@@ -27,7 +29,11 @@ class Material : public Component {
   // Drawn in this order: opaque bodies first (2000), see-through ones (3000 and up) after.
   int renderQueue = 2000;
   static constexpr int kTransparentQueue = 3000;
-  void fields(FieldVisitor& v) override { VG_FIELDS(v, shader, mainTexture, color, metallic, smoothness, renderQueue); }
+  void fields(FieldVisitor& v) override {
+    v.field("shader", shader);
+    v.field("mainTexture", mainTexture, kTextures);
+    VG_FIELDS(v, color, metallic, smoothness, renderQueue);
+  }
   bool transparent() const { return renderQueue >= kTransparentQueue || color.a < 0.99f; }
   void awake() override;
 };
