@@ -22,15 +22,6 @@ struct State {
   std::string script;
 };
 
-// Every job's sign-up moves the engine button to where the exit button stands (the hub's
-// sign-up layout, not these screens'): that one pair is left to the sign-up to settle.
-bool signUpLayout(const vg::LayoutFault& f) {
-  const auto is = [](const vg::GameObject* o, const char* path) { return o && o->path() == path; };
-  return f.kind == vg::LayoutFault::Kind::ButtonsOverlap &&
-         ((is(f.first, "HUDReservado/StartStop") && is(f.second, "CanvasVeiculo/Sair")) ||
-          (is(f.first, "CanvasVeiculo/Sair") && is(f.second, "HUDReservado/StartStop")));
-}
-
 // In the job's vehicle, the sign-up notice gone.
 std::string inJob(const std::string& post, const std::string& vehicle, const std::string& door) {
   return "frames 1\npress MenuCanvas/Jogar\nframes 2\npress TelaSpawn/Garagem\nframes 1\npress CanvasVeiculo/Sair\n"
@@ -90,7 +81,7 @@ TEST_P(EmergencyScreens, KeepTheirWidgetsApartAndOnScreen) {
       << state.name << " could not be reached:\n" << out.str();
   for (const Size size : kSizes)
     for (const auto& f : vg::layoutFaults(vg::layoutWidgets(session.world(), size.width, size.height), size.width, size.height))
-      if (!signUpLayout(f)) ADD_FAILURE() << state.name << " at " << size.width << "x" << size.height << ": " << f.what();
+      ADD_FAILURE() << state.name << " at " << size.width << "x" << size.height << ": " << f.what();
 }
 
 std::string testName(const ::testing::TestParamInfo<State>& info) {
