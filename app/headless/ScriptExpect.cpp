@@ -53,10 +53,14 @@ FoundField componentField(vg::Component& comp, const std::string& path, const st
   }
 }
 
-FoundField renderField(vg::RenderSettings& render, const std::string& name) {
+// The scene's look and the engine's quality settings and screen, under one set of names.
+FoundField renderField(vg::Services& services, const std::string& name) {
   const std::string label = "the render setting " + name;
   try {
-    return {findField([&](vg::FieldVisitor& v) { render.fields(v); }, name), label};
+    return {findField([&](vg::FieldVisitor& v) {
+              services.render.fields(v);
+              services.graphics.fields(v);
+            }, name), label};
   } catch (const FieldError& e) {
     throw FieldError(label + ": " + e.what(), e.badScript);
   }
@@ -89,7 +93,7 @@ void ScriptRunner::setField(const ScriptCommand& c) {
 }
 
 void ScriptRunner::setRender(const ScriptCommand& c) {
-  setSlot(renderField(session_.services().render, c.words[2]), wordsFrom(c, 3), session_.world());
+  setSlot(renderField(session_.services(), c.words[2]), wordsFrom(c, 3), session_.world());
 }
 
 void ScriptRunner::expectField(const ScriptCommand& c) {
@@ -105,7 +109,7 @@ void ScriptRunner::expectField(const ScriptCommand& c) {
 }
 
 void ScriptRunner::expectRender(const ScriptCommand& c) {
-  expectSlot(renderField(session_.services().render, c.words[2]), c.words[3], wordsFrom(c, 4));
+  expectSlot(renderField(session_.services(), c.words[2]), c.words[3], wordsFrom(c, 4));
 }
 
 void ScriptRunner::expectNumber(const ScriptCommand& c) {

@@ -32,6 +32,7 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
     return kBadScript;
   }
   session_.log().setSink([this](const vg::Log::Line& l) {
+    if (l.level == vg::LogLevel::Debug) return;  // the console's, not the session's story
     out_ << "      [frame " << l.frame << "] " << vg::logLevelName(l.level) << ": " << l.text << "\n";
   });
   for (const ScriptCommand& c : commands) {

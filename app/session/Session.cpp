@@ -61,6 +61,11 @@ void Session::start() {
   openStore();
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
+  services_->graphics.setDevice(options_.device(options_.deviceWidth, options_.screenWidth),
+                                options_.device(options_.deviceHeight, options_.screenHeight), options_.screenWidth,
+                                options_.screenHeight);
+  if (carriedScreen_)
+    services_->graphics.setResolution(carriedScreen_->screenWidth, carriedScreen_->screenHeight, carriedScreen_->fullScreen);
   world_ = std::make_unique<vg::World>(*services_, registry_);
   world_->setSceneSource(vg::sceneSourceFromDirectory(sceneDir, sceneFiles_));
   world_->setSceneExists([sceneDir](const std::string& name) {
@@ -80,6 +85,8 @@ void Session::frame(float dt) {
 
 void Session::restart() {
   const bool network = services_ ? services_->network.reachable : true;
+  // The device's screen stays at the resolution the game last set, as a phone's does.
+  if (services_) carriedScreen_ = services_->graphics;
   shutdown();
   world_.reset();
   services_.reset();

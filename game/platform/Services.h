@@ -12,6 +12,7 @@
 #include "game/platform/Time.h"
 #include "game/platform/gallery/GalleryPicker.h"
 #include "game/platform/gallery/RuntimeTextures.h"
+#include "game/platform/render/GraphicsSettings.h"
 #include "game/platform/render/Rendering.h"
 
 namespace vg {
@@ -27,6 +28,7 @@ struct Services {
   Random random;
   Application app;
   RenderSettings render;
+  GraphicsSettings graphics;
   GalleryPicker gallery;
   RuntimeTextures textures;
 };

@@ -187,6 +187,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
                               int height) {
   Gpu& g = *gpu_;
   CityFrameStats stats;
+  g.textures.setAnisotropy(anisotropy);
   width_ = width;
   height_ = height;
   pose_ = viewPose(world);
@@ -208,13 +209,14 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   // The sun: its way from the clock, its colour and strength from its light.
   glm::vec3 sunDirection{-0.4f, -0.8f, 0.3f};
   glm::vec3 sunColour{1, 0.96f, 0.88f};
-  bool sunShadows = shadows;
+  bool sunShadows = shadows, sunSoft = false;
   const auto* sky = world.findObjectOfType<vg::SkyClock>();
   if (sky) {
     sunDirection = gl(sky->sunDirection());
     if (const vg::Light* sun = sky->sun.get()) {
       sunColour = rgb(sun->color) * (sun->enabled() ? sun->intensity : 0.0f);
       sunShadows = sunShadows && sun->shadows != "none";
+      sunSoft = sun->shadows == "soft";
     }
   }
   sunDirection = glm::normalize(sunDirection);
@@ -459,7 +461,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glUniform1f(lit.uniform("uWet"), look.rain == vg::Rain::None ? 0.0f : look.rain == vg::Rain::Light ? 0.5f : 1.0f);
   // One linear comparison already blends four shadow texels; the soft look's extra taps
   // cost more than the software renderer can spare at full frame rate.
-  glUniform1i(lit.uniform("uShadowTaps"), castShadows ? 1 : 0);
+  glUniform1i(lit.uniform("uShadowTaps"), castShadows ? (softShadows && sunSoft ? 2 : 1) : 0);
   glUniform1i(lit.uniform("uTexture"), 0);
   glUniform1i(lit.uniform("uShadowMap"), 1);
   glActiveTexture(GL_TEXTURE1);

@@ -38,7 +38,17 @@ class CityView {
   bool project(vg::Vec3 world, float& x, float& y) const;
 
   bool shadows = true;
+  // The sun's soft shadows as soft (four taps); hard ones otherwise, and always when off.
+  bool softShadows = false;
   int shadowMapSize = 1024;  // texels a side, over the shadows' reach around the player
+  // How steeply the textures may be looked along before they blur (1: no anisotropic filtering).
+  float anisotropy = 1;
+  // The frame drawn is shown at another size (scaled up from a lower render resolution):
+  // project() lands on that size.
+  void presentedAt(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
  private:
   struct Gpu;
