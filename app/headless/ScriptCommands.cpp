@@ -94,6 +94,8 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
       {"expect speed PATH OP NUMBER", "a vehicle's speed in km/h", [](R& r, C c) { r.expectNumber(c); }},
       {"expect fuel PATH OP NUMBER", "a vehicle's fuel in litres", [](R& r, C c) { r.expectNumber(c); }},
       {"expect layer PATH OP NUMBER", "the object's drawing layer (0 to 31)", [](R& r, C c) { r.expectNumber(c); }},
+      {"expect notifications OP NUMBER", "how many of the device's notifications are pending", [](R& r, C c) { r.expectNumber(c); }},
+      {"expect notification due OP NUMBER", "the seconds until the first pending notification is due", [](R& r, C c) { r.expectNumber(c); }},
       {"expect position|euler PATH X Y Z [TOLERANCE]", "world position, or world rotation in degrees",
        [](R& r, C c) { r.expectVector(c); }},
       {"expect scale PATH X Y Z [TOLERANCE]", "the object's own scale (local, as the scene writes it)",

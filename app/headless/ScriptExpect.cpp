@@ -135,8 +135,16 @@ void ScriptRunner::expectNumber(const ScriptCommand& c) {
   } else if (what == "layer") {
     actual = object(w[2]).layer();
     label = "the layer of \"" + w[2] + "\"";
+  } else if (what == "notifications") {
+    actual = static_cast<double>(session_.services().notifications.pending().size());
+    label = "the number of pending notifications";
+  } else if (what == "notification") {
+    const vg::LocalNotifications& n = session_.services().notifications;
+    failIf(n.pending().empty(), "no notification is pending");
+    actual = n.pending().front().fireTime - n.now();
+    label = "the seconds until \"" + n.pending().front().title + "\" is due";
   }
-  const std::size_t op = what == "balance" ? 2 : 3;
+  const std::size_t op = what == "balance" || what == "notifications" ? 2 : 3;
   failIf(!compare(actual, w[op], std::stod(w[op + 1])),
          label + " is " + numberText(actual) + ", expected " + w[op] + " " + w[op + 1]);
 }

@@ -106,6 +106,7 @@ class Session {
   bool lostChanges_ = false;  // the commit before a restart failed
   // The screen as the last run left it, for the next one after a restart.
   std::optional<vg::GraphicsSettings> carriedScreen_;
+  vg::LocalNotifications carriedNotifications_;
 };
 
 }  // namespace app

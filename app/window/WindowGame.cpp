@@ -127,6 +127,8 @@ void WindowGame::draw() {
   switches_.follow = camera_.following();
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_).quit) closing_ = true;
   saveNotice_.draw(session_);
+  deviceNotices_.draw(services, ImGui::GetIO().DeltaTime);
+  deviceNotices_.openAskedPages(services);
   camera_.follow(switches_.follow);
   gallery_.draw(services.gallery);
   if (switches_.inspector) inspector_.draw(world, session_.store(), session_.log(), &switches_.inspector);
@@ -151,6 +153,15 @@ std::string WindowGame::screenshot(const std::string& file) const {
   return saveScreenshot(w, h, file);
 }
 
-void WindowGame::present() { system_.present(); }
+void WindowGame::present() {
+  // A target above the display's rate (the game's uncapped 999) is met with the vertical
+  // sync off; the loop paces itself to the target either way.
+  const int wanted = session_.services().app.targetFrameRate > 60 ? 0 : 1;
+  if (wanted != swapInterval_) {
+    swapInterval_ = wanted;
+    SDL_GL_SetSwapInterval(wanted);
+  }
+  system_.present();
+}
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/window/DeviceNotices.h"
 #include "app/window/EventRouting.h"
 #include "app/window/GalleryChooser.h"
 #include "app/window/GamepadInput.h"
@@ -70,6 +71,8 @@ class WindowGame {
   Inspector inspector_;
   GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
   SaveNotice saveNotice_;
+  DeviceNotices deviceNotices_;  // the due notifications, the toasts and the pages asked for
+  int swapInterval_ = 1;
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   std::unique_ptr<CityView> city3d_;  // likewise; none without OpenGL 3.3
   ScaledTarget scaled_;  // the 3D view at the game's render resolution and samples

@@ -14,6 +14,7 @@
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
+#include "game/platform/ui/SpriteAtlas.h"
 #include "game/platform/ui/HoldRepeat.h"
 #include "game/platform/ui/HudCanvas.h"
 #include "game/platform/ui/KeyButton.h"
@@ -30,6 +31,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Rigidbody>();
   registry.add<Collider>();
   registry.add<Canvas>();
+  registry.add<SpriteAtlas>();
   registry.add<RectTransform>();
   registry.add<Button>();
   registry.add<Text>();

@@ -12,8 +12,10 @@
 #include "game/platform/Time.h"
 #include "game/platform/gallery/GalleryPicker.h"
 #include "game/platform/gallery/RuntimeTextures.h"
+#include "game/platform/notify/LocalNotifications.h"
 #include "game/platform/render/GraphicsSettings.h"
 #include "game/platform/render/Rendering.h"
+#include "game/platform/ui/Toasts.h"
 
 namespace vg {
 
@@ -29,6 +31,8 @@ struct Services {
   Application app;
   RenderSettings render;
   GraphicsSettings graphics;
+  LocalNotifications notifications;  // the device's: kept across a restart, on a clock that keeps running
+  Toasts toasts;
   GalleryPicker gallery;
   RuntimeTextures textures;
 };

@@ -1,10 +1,38 @@
 #include "game/ui/UiClasses.h"
 
 #include "game/platform/Reflection.h"
+#include "game/ui/ApllicationSet.h"
+#include "game/ui/DesativaTrafego.h"
+#include "game/ui/GarbageCollect.h"
+#include "game/ui/Jogador.h"
+#include "game/ui/NotificationManager.h"
+#include "game/ui/ObjectInstantiator.h"
+#include "game/ui/ObjetoDesativa.h"
+#include "game/ui/OcultaHUD.h"
+#include "game/ui/OpenUrl.h"
+#include "game/ui/PauseDance.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/QuitAPP.h"
+#include "game/ui/SoundPlay.h"
+#include "game/ui/SpriteFromAtlas.h"
 
 namespace game {
 
-void registerUiClasses(vg::ClassRegistry& registry) { registry.add<PauseMenu>(); }
+void registerUiClasses(vg::ClassRegistry& registry) {
+  registry.add<ApllicationSet>();
+  registry.add<DesativaTrafego>();
+  registry.add<GarbageCollect>();
+  registry.add<Jogador>();
+  registry.add<NotificationManager>();
+  registry.add<ObjectInstantiator>();
+  registry.add<ObjetoDesativa>();
+  registry.add<OcultaHUD>();
+  registry.add<OpenUrl>();
+  registry.add<PauseDance>();
+  registry.add<PauseMenu>();
+  registry.add<QuitAPP>();
+  registry.add<SoundPlay>();
+  registry.add<SpriteFromAtlas>();
+}
 
 }  // namespace game
