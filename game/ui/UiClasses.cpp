@@ -15,6 +15,7 @@
 #include "game/ui/QuitAPP.h"
 #include "game/ui/SoundPlay.h"
 #include "game/ui/SpriteFromAtlas.h"
+#include "game/ui/TeclasDoJogador.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void registerUiClasses(vg::ClassRegistry& registry) {
   registry.add<QuitAPP>();
   registry.add<SoundPlay>();
   registry.add<SpriteFromAtlas>();
+  registry.add<TeclasDoJogador>();
 }
 
 }  // namespace game
