@@ -2,6 +2,10 @@
 
 #include "game/platform/Reflection.h"
 #include "game/ui/ApllicationSet.h"
+#include "game/ui/CamConfig.h"
+#include "game/ui/CamConfig2.h"
+#include "game/ui/CameraInt.h"
+#include "game/ui/ControlFOV.h"
 #include "game/ui/DesativaTrafego.h"
 #include "game/ui/GarbageCollect.h"
 #include "game/ui/Jogador.h"
@@ -13,6 +17,7 @@
 #include "game/ui/PauseDance.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/QuitAPP.h"
+#include "game/ui/RegCamera.h"
 #include "game/ui/SoundPlay.h"
 #include "game/ui/SpriteFromAtlas.h"
 #include "game/ui/TeclasDoJogador.h"
@@ -21,6 +26,10 @@ namespace game {
 
 void registerUiClasses(vg::ClassRegistry& registry) {
   registry.add<ApllicationSet>();
+  registry.add<CamConfig>();
+  registry.add<CamConfig2>();
+  registry.add<CameraInt>();
+  registry.add<ControlFOV>();
   registry.add<DesativaTrafego>();
   registry.add<GarbageCollect>();
   registry.add<Jogador>();
@@ -32,6 +41,7 @@ void registerUiClasses(vg::ClassRegistry& registry) {
   registry.add<PauseDance>();
   registry.add<PauseMenu>();
   registry.add<QuitAPP>();
+  registry.add<RegCamera>();
   registry.add<SoundPlay>();
   registry.add<SpriteFromAtlas>();
   registry.add<TeclasDoJogador>();
