@@ -36,6 +36,7 @@ class TeclasDoJogador : public vg::Component {
       {"SetaDireita", "SETA DIREITA", vg::Key::R, "-", true},
       {"EntrarSair", "ENTRAR NO CARRO E SAIR", vg::Key::F, "A", true},
       {"Mapa", "ABRIR E FECHAR O GPS", vg::Key::M, "-", true},
+      {"Camera", "TROCAR DE CÂMERA", vg::Key::C, "-", true},
       {"Pausa", "PAUSA", vg::Key::Escape, "-", false},
   };
   static constexpr int kActionCount = static_cast<int>(std::size(kActions));

@@ -21,6 +21,7 @@
 #include "game/ui/SoundPlay.h"
 #include "game/ui/SpriteFromAtlas.h"
 #include "game/ui/TeclasDoJogador.h"
+#include "game/ui/TrocaCamera.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void registerUiClasses(vg::ClassRegistry& registry) {
   registry.add<SoundPlay>();
   registry.add<SpriteFromAtlas>();
   registry.add<TeclasDoJogador>();
+  registry.add<TrocaCamera>();
 }
 
 }  // namespace game
