@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
   std::string screen;
   cli.add_option("--screen", screen,
                  "The screen's size, WIDTHxHEIGHT: the window's, and where a script's presses are laid out (default 1280x720)");
-#ifdef VIAGORA_HAS_WINDOW
-  app::WindowOptions window;
   std::string device;
   cli.add_option("--device", device,
                  "The device's own screen, WIDTHxHEIGHT: recorded at the first launch, the render resolutions are "
                  "fractions of it (default 1.5 times --screen)");
+#ifdef VIAGORA_HAS_WINDOW
+  app::WindowOptions window;
   cli.add_option("--screenshot", window.screenshot,
                  "Write a PNG of the window when the script ends (else after --frames frames), then quit");
   cli.add_option("--frames", window.frames,

@@ -5,6 +5,8 @@
 #include "game/platform/audio/AudioLowPassFilter.h"
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/render/CombinedMesh.h"
+#include "game/platform/render/MeshCombiner.h"
 #include "game/platform/render/Animator.h"
 #include "game/platform/render/Camera.h"
 #include "game/platform/render/CameraBlur.h"
@@ -32,6 +34,8 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Collider>();
   registry.add<Canvas>();
   registry.add<SpriteAtlas>();
+  registry.add<CombinedMesh>();
+  registry.add<MeshCombiner>();
   registry.add<RectTransform>();
   registry.add<Button>();
   registry.add<Text>();

@@ -64,8 +64,11 @@ void CamConfig2::lateUpdate() {
   const vg::Vec3 fromCar = eye - carPos;
   // The camera's yaw is where it looks: from the camera to the car.
   const float currentYaw = fromCar.x * fromCar.x + fromCar.z * fromCar.z > 1e-6f ? yawOf(vg::Vec3{0, 0, 0} - fromCar) : NovaYRot;
-  const float yaw = lerpAngle(currentYaw, NovaYRot, rotationDamping * dt);
-  const float y = vg::lerp(eye.y, carPos.y + height, vg::clamp(heightDamping * dt, 0, 1));
+  // Shown for the first time, it starts where it follows instead of swooping in from afar.
+  const float ease = placed_ ? 1.0f : 0.0f;
+  placed_ = true;
+  const float yaw = lerpAngle(currentYaw, NovaYRot, ease ? rotationDamping * dt : 1);
+  const float y = vg::lerp(eye.y, carPos.y + height, ease ? vg::clamp(heightDamping * dt, 0, 1) : 1);
   const vg::Vec3 back = vg::Quat::axisAngle({0, 1, 0}, yaw) * vg::Vec3{0, 0, -distance};
   eye = {carPos.x + back.x, y, carPos.z + back.z};
   transform().setPosition(eye);

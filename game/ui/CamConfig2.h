@@ -32,6 +32,8 @@ class CamConfig2 : public vg::Component {
   TouchDrag drag_;
   vg::Vec3 lastCarPosition_{};
   bool seenCar_ = false;
+  bool placed_ = false;
+  void onEnable() override { placed_ = false; }
 };
 
 }  // namespace game

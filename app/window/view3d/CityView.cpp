@@ -18,6 +18,7 @@
 #include "app/window/view3d/GlMesh.h"
 #include "app/window/view3d/GlProgram.h"
 #include "app/window/view3d/RuntimeTextures.h"
+#include "game/platform/render/CombinedMesh.h"
 #include "app/window/view3d/Shaders.h"
 #include "game/platform/Physics.h"
 #include "game/platform/Services.h"
@@ -160,6 +161,13 @@ struct CityView::Gpu {
   GlProgram lit, depth, sky, rain;
   RuntimeTextures textures;
   std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
+  // The optimizer's combined meshes, uploaded once each; kept while they are drawn, and with
+  // their size, so a new one where a gone one was is uploaded anew.
+  struct Combined {
+    std::unique_ptr<GlMesh> mesh;
+    std::size_t vertices = 0;
+  };
+  std::unordered_map<const vg::CombinedMesh*, Combined> combined;
   GlMesh groundMesh, roadMesh, lineMesh;
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
@@ -264,9 +272,18 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   };
 
   std::unordered_map<const vg::GameObject*, WheelState> wheelsNow;
+  decltype(g.combined) combinedNow;
   for (const auto& o : world.objects()) {
     if (!live(*o) || o->getComponentInParent<vg::Canvas>()) continue;
     const vg::Transform& t = o->transform();
+    if (const auto* merged = o->getComponent<vg::CombinedMesh>(); merged && merged->enabled() && !merged->mesh.vertices.empty()) {
+      auto found = g.combined.find(merged);
+      Gpu::Combined entry;
+      if (found != g.combined.end() && found->second.vertices == merged->mesh.vertices.size()) entry = std::move(found->second);
+      else entry = {std::make_unique<GlMesh>(merged->mesh), merged->mesh.vertices.size()};
+      addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
+      combinedNow[merged] = std::move(entry);
+    }
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
       // In daylight the lamps add nothing one would see: they cost nothing then.
@@ -357,6 +374,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
         item->colour = wallColour(centre);
       }
   }
+  g.combined = std::move(combinedNow);
   wheels_ = std::move(wheelsNow);
 
   // The roads, built again only when the network changes.
