@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
   std::string screen;
   cli.add_option("--screen", screen,
                  "The screen's size, WIDTHxHEIGHT: the window's, and where a script's presses are laid out (default 1280x720)");
+  std::string device;
+  cli.add_option("--device", device,
+                 "The device's own screen, WIDTHxHEIGHT: recorded at the first launch, the render resolutions are "
+                 "fractions of it (default 1.5 times --screen)");
 #ifdef VIAGORA_HAS_WINDOW
   app::WindowOptions window;
   cli.add_option("--screenshot", window.screenshot,
@@ -178,16 +182,25 @@ int main(int argc, char** argv) {
   if (!memory) options.save = save.empty() ? vg::defaultSavePath() : std::filesystem::path(save);
   if (!scene.empty()) options.startScene = scene;
   options.seed = seed;
-  if (!screen.empty()) {
+  // The two sizes in pixels, WIDTHxHEIGHT.
+  struct SizeFlag {
+    const char* flag;
+    const std::string& given;
+    int& width;
+    int& height;
+  };
+  for (const SizeFlag& f : {SizeFlag{"--screen", screen, options.screenWidth, options.screenHeight},
+                            SizeFlag{"--device", device, options.deviceWidth, options.deviceHeight}}) {
+    if (f.given.empty()) continue;
     int w = 0, h = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+    if (std::sscanf(f.given.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
         h < 1 || w > 16384 || h > 16384) {
-      std::cerr << "error: --screen " << screen << ": expected WIDTHxHEIGHT in pixels, like 1280x720\n";
+      std::cerr << "error: " << f.flag << " " << f.given << ": expected WIDTHxHEIGHT in pixels, like 1280x720\n";
       return app::ScriptRunner::kBadScript;
     }
-    options.screenWidth = w;
-    options.screenHeight = h;
+    f.width = w;
+    f.height = h;
   }
   app::installStopSignals();
 

@@ -9,6 +9,7 @@
 #include "game/platform/PlatformClasses.h"
 #include "game/shops/ShopsClasses.h"
 #include "game/state/StateClasses.h"
+#include "game/ui/UiClasses.h"
 #include "game/vehicles/VehiclesClasses.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void registerGameClasses(vg::ClassRegistry& registry) {
   registerShopsClasses(registry);
   registerDeliveriesClasses(registry);
   registerNeedsClasses(registry);
+  registerUiClasses(registry);
 }
 
 }  // namespace game

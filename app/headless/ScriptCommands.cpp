@@ -50,6 +50,15 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
          if (!r.session_.services().ads.closeOnScreen())
            throw ScriptFailure{kExpectationFailed, "no advert is on the screen"};
        }},
+      {"device WHOLE WHOLE", "the device's own screen, width and height in pixels, as --device gives it, before the scene starts",
+       [](R& r, C c) {
+         for (int i : {1, 2})
+           if (const int side = std::stoi(c.words[static_cast<std::size_t>(i)]); side < 1 || side > 16384)
+             throw ScriptFailure{kBadScript, "\"" + c.words[static_cast<std::size_t>(i)] + "\" is not a screen side in pixels (1 to 16384)"};
+         if (r.session_.started())
+           throw ScriptFailure{kBadScript, "the device's screen is set before the scene starts (before any frames)"};
+         r.session_.setDeviceScreen(std::stoi(c.words[1]), std::stoi(c.words[2]));
+       }, true},
       {"store set ENTRY int WHOLE", "a whole-number save entry, before the scene starts or between frames",
        [](R& r, C c) { r.seedStore(c); }, true},
       {"store set ENTRY float NUMBER", "a number save entry, likewise", [](R& r, C c) { r.seedStore(c); }, true},
@@ -77,7 +86,7 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
            throw ScriptFailure{kBadScript, "\"" + c.words[2] + "\" holds a whole number; \"" + c.words[3] + "\" is beyond an int"};
          v.set(value);
        }},
-      {"set render NAME VALUE\xE2\x80\xA6", "a render setting: fog, fogMode, fogDensity, fogColor, ambientLight, skybox",
+      {"set render NAME VALUE\xE2\x80\xA6", "a render setting: fog, fogMode, fogDensity, fogColor, ambientLight, skybox; qualityLevel, shadows, antiAliasing, anisotropicFiltering, screenWidth, screenHeight, fullScreen",
        [](R& r, C c) { r.setRender(c); }},
       {"gallery pick FILE", "answer the pending gallery pick with this picture file, as the player choosing it",
        [](R& r, C c) { r.answerGallery(c.words[2]); }},
@@ -107,6 +116,8 @@ const std::vector<CommandRow>& ScriptRunner::commandTable() {
       {"expect speed PATH OP NUMBER", "a vehicle's speed in km/h", [](R& r, C c) { r.expectNumber(c); }},
       {"expect fuel PATH OP NUMBER", "a vehicle's fuel in litres", [](R& r, C c) { r.expectNumber(c); }},
       {"expect layer PATH OP NUMBER", "the object's drawing layer (0 to 31)", [](R& r, C c) { r.expectNumber(c); }},
+      {"expect notifications OP NUMBER", "how many of the device's notifications are pending", [](R& r, C c) { r.expectNumber(c); }},
+      {"expect notification due OP NUMBER", "the seconds until the first pending notification is due", [](R& r, C c) { r.expectNumber(c); }},
       {"expect position|euler PATH X Y Z [TOLERANCE]", "world position, or world rotation in degrees",
        [](R& r, C c) { r.expectVector(c); }},
       {"expect scale PATH X Y Z [TOLERANCE]", "the object's own scale (local, as the scene writes it)",

@@ -53,10 +53,14 @@ FoundField componentField(vg::Component& comp, const std::string& path, const st
   }
 }
 
-FoundField renderField(vg::RenderSettings& render, const std::string& name) {
+// The scene's look and the engine's quality settings and screen, under one set of names.
+FoundField renderField(vg::Services& services, const std::string& name) {
   const std::string label = "the render setting " + name;
   try {
-    return {findField([&](vg::FieldVisitor& v) { render.fields(v); }, name), label};
+    return {findField([&](vg::FieldVisitor& v) {
+              services.render.fields(v);
+              services.graphics.fields(v);
+            }, name), label};
   } catch (const FieldError& e) {
     throw FieldError(label + ": " + e.what(), e.badScript);
   }
@@ -89,7 +93,7 @@ void ScriptRunner::setField(const ScriptCommand& c) {
 }
 
 void ScriptRunner::setRender(const ScriptCommand& c) {
-  setSlot(renderField(session_.services().render, c.words[2]), wordsFrom(c, 3), session_.world());
+  setSlot(renderField(session_.services(), c.words[2]), wordsFrom(c, 3), session_.world());
 }
 
 void ScriptRunner::expectField(const ScriptCommand& c) {
@@ -105,7 +109,7 @@ void ScriptRunner::expectField(const ScriptCommand& c) {
 }
 
 void ScriptRunner::expectRender(const ScriptCommand& c) {
-  expectSlot(renderField(session_.services().render, c.words[2]), c.words[3], wordsFrom(c, 4));
+  expectSlot(renderField(session_.services(), c.words[2]), c.words[3], wordsFrom(c, 4));
 }
 
 void ScriptRunner::expectNumber(const ScriptCommand& c) {
@@ -131,8 +135,16 @@ void ScriptRunner::expectNumber(const ScriptCommand& c) {
   } else if (what == "layer") {
     actual = object(w[2]).layer();
     label = "the layer of \"" + w[2] + "\"";
+  } else if (what == "notifications") {
+    actual = static_cast<double>(session_.services().notifications.pending().size());
+    label = "the number of pending notifications";
+  } else if (what == "notification") {
+    const vg::LocalNotifications& n = session_.services().notifications;
+    failIf(n.pending().empty(), "no notification is pending");
+    actual = n.pending().front().fireTime - n.now();
+    label = "the seconds until \"" + n.pending().front().title + "\" is due";
   }
-  const std::size_t op = what == "balance" ? 2 : 3;
+  const std::size_t op = what == "balance" || what == "notifications" ? 2 : 3;
   failIf(!compare(actual, w[op], std::stod(w[op + 1])),
          label + " is " + numberText(actual) + ", expected " + w[op] + " " + w[op + 1]);
 }

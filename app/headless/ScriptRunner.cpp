@@ -32,6 +32,7 @@ int ScriptRunner::run(std::string_view text, const std::string& name) {
     return kBadScript;
   }
   session_.log().setSink([this](const vg::Log::Line& l) {
+    if (l.level == vg::LogLevel::Debug) return;  // the console's, not the session's story
     out_ << "      [frame " << l.frame << "] " << vg::logLevelName(l.level) << ": " << l.text << "\n";
   });
   for (const ScriptCommand& c : commands) {
@@ -87,7 +88,7 @@ void ScriptRunner::runFrames(long n) {
     else if (!framePlayer_(dt)) throw ScriptFailure{kInterrupted, "the window was closed; the save was written"};
     ++framesRun_;
     // A tap holds its key for exactly one frame.
-    for (vg::Key k : tapKeys_) session_.services().input.release(k);
+    for (vg::Key k : tapKeys_) session_.services().input.releaseKeyboard(k);
     for (const auto& v : tapVirtual_) session_.services().input.releaseVirtual(v);
     tapKeys_.clear();
     tapVirtual_.clear();
@@ -135,9 +136,9 @@ void ScriptRunner::key(const ScriptCommand& c) {
   if (w[0] == "key") {
     const vg::Key k = *vg::keyFromName(w[2]);
     if (w[1] == "up") {
-      input.release(k);
+      input.releaseKeyboard(k);
     } else {
-      input.press(k);
+      input.pressKeyboard(k);
       if (w[1] == "tap") tapKeys_.push_back(k);
     }
   } else if (w[1] == "up") {

@@ -66,6 +66,12 @@ void Session::start() {
   services_ = std::make_unique<vg::Services>(*store_, log_);
   services_->random.reseed(options_.seed);
   services_->ads.reseed(options_.seed);
+  services_->graphics.setDevice(options_.device(options_.deviceWidth, options_.screenWidth),
+                                options_.device(options_.deviceHeight, options_.screenHeight), options_.screenWidth,
+                                options_.screenHeight);
+  services_->notifications = std::move(carriedNotifications_);
+  if (carriedScreen_)
+    services_->graphics.setResolution(carriedScreen_->screenWidth, carriedScreen_->screenHeight, carriedScreen_->fullScreen);
   world_ = std::make_unique<vg::World>(*services_, registry_);
   world_->setSceneSource(
       vg::sceneSourceCopyingChecked(checkedScenes_, vg::sceneSourceFromDirectory(sceneDir, sceneFiles_)));
@@ -77,6 +83,8 @@ void Session::start() {
 
 void Session::frame(float dt) {
   world_->frame(dt);
+  services_->notifications.advance(dt);
+  services_->toasts.advance(dt);
   // The store's commit clock runs on the frames played, not the wall clock, so a scripted
   // session writes its save at the same frames on every run. A tick never waits on the
   // disk; a failure is said by the store and tried again later.
@@ -87,6 +95,10 @@ void Session::frame(float dt) {
 void Session::restart() {
   const bool network = services_ ? services_->network.reachable : true;
   const vg::AdSettings adverts = services_ ? services_->ads.settings() : vg::AdSettings{};
+  // The device's screen stays at the resolution the game last set, as a phone's does.
+  if (services_) carriedScreen_ = services_->graphics;
+  // The device keeps its notifications, and its clock, while the game is closed.
+  if (services_) carriedNotifications_ = std::move(services_->notifications);
   shutdown();
   world_.reset();
   services_.reset();

@@ -29,6 +29,11 @@ struct SessionOptions {
   // The player's screen, in pixels: the window opens at this size, and a script's presses
   // reach only what a click on a screen this size could.
   int screenWidth = static_cast<int>(vg::kReferenceWidth), screenHeight = static_cast<int>(vg::kReferenceHeight);
+  // The device's own screen, which the game records at its first launch and offers its
+  // resolutions from; 0: one and a half times the screen above (the window shows a phone's
+  // screen at the game's default resolution, two thirds of the phone's own).
+  int deviceWidth = 0, deviceHeight = 0;
+  int device(int side, int shown) const { return side > 0 ? side : shown * 3 / 2; }
 };
 
 class Session {
@@ -71,6 +76,11 @@ class Session {
   std::uint64_t storeCommits() { return retiredCommits_ + store().commits(); }
   const vg::ClassRegistry& registry() const { return registry_; }
   const SessionOptions& options() const { return options_; }
+  // The device's own screen before the session starts (a script's `device`, as --device).
+  void setDeviceScreen(int width, int height) {
+    options_.deviceWidth = width;
+    options_.deviceHeight = height;
+  }
 
  private:
   void checkAllScenes();
@@ -96,6 +106,9 @@ class Session {
   std::string notSaved_;  // why the save is played in memory
   std::filesystem::path movedAside_;  // where a damaged save was kept, when one was
   bool lostChanges_ = false;  // the commit before a restart failed
+  // The screen as the last run left it, for the next one after a restart.
+  std::optional<vg::GraphicsSettings> carriedScreen_;
+  vg::LocalNotifications carriedNotifications_;
 };
 
 }  // namespace app

@@ -35,6 +35,7 @@ std::string virtualKeyOf(vg::Key key) {
 void releaseAllKeys(vg::Input& input) {
   for (int k = 0; k < static_cast<int>(vg::Key::Count); ++k) {
     const auto key = static_cast<vg::Key>(k);
+    input.releaseKeyboard(key);
     if (input.key(key)) input.release(key);
     if (const std::string v = virtualKeyOf(key); !v.empty() && input.virtualKey(v)) input.releaseVirtual(v);
   }
@@ -89,16 +90,18 @@ void EventRouting::handle(const SDL_Event& e, const Context& c) {
 void EventRouting::handleKey(const SDL_KeyboardEvent& e, const Context& c) {
   const auto key = engineKey(e.keysym.sym);
   if (!key) return;
-  const std::string virtualKey = virtualKeyOf(*key);
+  // The virtual key of the game key the player has bound this key to.
+  const std::optional<vg::Key> game = c.input.keyboardBinding(*key);
+  const std::string virtualKey = game ? virtualKeyOf(*game) : std::string();
   if (e.type == SDL_KEYUP) {
     // A release always goes through, so a key pressed before the menu took the keyboard
     // does not stay held.
-    if (c.input.key(*key)) c.input.release(*key);
+    c.input.releaseKeyboard(*key);
     if (!virtualKey.empty() && c.input.virtualKey(virtualKey)) c.input.releaseVirtual(virtualKey);
     return;
   }
   if (e.repeat || c.menuWantsKeyboard) return;  // the engine sees a held key, not repeats
-  c.input.press(*key);
+  c.input.pressKeyboard(*key);
   if (!virtualKey.empty()) c.input.pressVirtual(virtualKey);
 }
 

@@ -1,5 +1,6 @@
 #include "app/window/WindowGame.h"
 
+#include <algorithm>
 #include <imgui.h>
 
 #include <iostream>
@@ -34,10 +35,11 @@ WindowGame::WindowGame(Session& session, int width, int height, bool inspectorOp
   } catch (const std::runtime_error& e) {
     session.log().warning(std::string(e.what()) + ": the window shows the map only");
   }
+  if (city3d_) applyGraphics(session.services().graphics);
   sound_ = SoundDevice::open(session.log());
   const auto& lines = session.log().lines();
   for (std::size_t i = linesBefore; i < lines.size(); ++i)
-    if (lines[i].level != vg::LogLevel::Info) std::cerr << "warning: " << lines[i].text << "\n";
+    if (lines[i].level == vg::LogLevel::Warning || lines[i].level == vg::LogLevel::Error) std::cerr << "warning: " << lines[i].text << "\n";
   // With the inspector open, a click on the map chooses the object under it.
   routing_.onMapClick([this](ScreenPoint at) {
     if (switches_.inspector)
@@ -101,7 +103,17 @@ void WindowGame::draw() {
   if (in3d) {
     int w = 0, h = 0;
     system_.drawableSize(w, h);
-    stats_ = city3d_->draw(world, services.render, services.time.time, w, h);
+    applyGraphics(services.graphics);
+    const vg::GraphicsSettings& g = services.graphics;
+    int rw = w, rh = h;
+    ScaledTarget::renderSize(w, h, g.renderScale(), rw, rh);
+    if (scaled_.begin(rw, rh, g.antiAliasing, w, h)) {
+      stats_ = city3d_->draw(world, services.render, services.time.time, rw, rh);
+      scaled_.end();
+      city3d_->presentedAt(w, h);
+    } else {
+      stats_ = city3d_->draw(world, services.render, services.time.time, w, h);
+    }
     drawIconBillboards(background, world, *city3d_);
   } else {
     stats_ = {};
@@ -125,6 +137,8 @@ void WindowGame::draw() {
   if (drawOverlay(services, session_.log(), world.sceneName(), switches_, chrome_).quit) closing_ = true;
   show3d_ = switches_.show3d;
   saveNotice_.draw(session_, chrome_);
+  deviceNotices_.draw(services, ImGui::GetIO().DeltaTime);
+  deviceNotices_.openAskedPages(services);
   camera_.follow(switches_.follow);
   gallery_.draw(services.gallery);
   drawAdverts(services.ads, system_.widgetFonts(), size.x, size.y);
@@ -133,13 +147,32 @@ void WindowGame::draw() {
   system_.render(!in3d);
 }
 
+void WindowGame::applyGraphics(const vg::GraphicsSettings& g) {
+  if (appliedGraphics_ && appliedGraphics_->shadows == g.shadows && appliedGraphics_->anisotropic == g.anisotropic) return;
+  appliedGraphics_ = g;
+  city3d_->shadows = g.shadows != vg::ShadowMode::None;
+  city3d_->softShadows = g.shadows == vg::ShadowMode::All;
+  // Off, on (a moderate amount, as textures that ask for it get), forced (the most).
+  static constexpr float kAnisotropy[] = {1, 4, 16};
+  city3d_->anisotropy = kAnisotropy[std::clamp(g.anisotropic, 0, 2)];
+}
+
 std::string WindowGame::screenshot(const std::string& file) const {
   int w = 0, h = 0;
   system_.drawableSize(w, h);
   return saveScreenshot(w, h, file);
 }
 
-void WindowGame::present() { system_.present(); }
+void WindowGame::present() {
+  // A target above the display's rate (the game's uncapped 999) is met with the vertical
+  // sync off; the loop paces itself to the target either way.
+  const int wanted = session_.services().app.targetFrameRate > 60 ? 0 : 1;
+  if (wanted != swapInterval_) {
+    swapInterval_ = wanted;
+    SDL_GL_SetSwapInterval(wanted);
+  }
+  system_.present();
+}
 
 void WindowGame::resize(int width, int height) { SDL_SetWindowSize(system_.window(), width, height); }
 

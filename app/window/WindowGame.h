@@ -4,8 +4,10 @@
 // game between the two; the window's loop, a script played in the window and the
 // frame-time bench all go through this.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/window/DeviceNotices.h"
 #include "app/window/EventRouting.h"
 #include "app/window/GalleryChooser.h"
 #include "app/window/GamepadInput.h"
@@ -17,6 +19,7 @@
 #include "app/window/TopDownCamera.h"
 #include "app/window/WindowSystem.h"
 #include "app/window/view3d/CityView.h"
+#include "app/window/view3d/ScaledTarget.h"
 
 namespace app {
 
@@ -80,8 +83,15 @@ class WindowGame {
   GalleryChooser gallery_{GalleryChooser::defaultFolder()};  // answers the game's picture picks
   SaveNotice saveNotice_;
   WindowChrome chrome_;  // the window's own widgets, as the last frame drew them
+  DeviceNotices deviceNotices_;  // the due notifications, the toasts and the pages asked for
+  int swapInterval_ = 1;
   SpriteTextures sprites_;  // after the window: its textures go before the OpenGL context
   std::unique_ptr<CityView> city3d_;  // likewise; none without OpenGL 3.3
+  ScaledTarget scaled_;  // the 3D view at the game's render resolution and samples
+  // The graphics settings last given to the 3D view: it takes them when they change, so a
+  // bench or test that sets the view's shadows itself keeps them.
+  std::optional<vg::GraphicsSettings> appliedGraphics_;
+  void applyGraphics(const vg::GraphicsSettings& g);
   bool show3d_ = false;
   CityFrameStats stats_;
   std::unique_ptr<SoundDevice> sound_;  // none without a sound device: silent

@@ -42,6 +42,33 @@ void Input::release(Key k) {
   held_[index(k)] = false;
 }
 
+std::array<std::optional<Key>, Input::kKeys> Input::identityBindings() {
+  std::array<std::optional<Key>, kKeys> b{};
+  for (std::size_t i = 0; i < kKeys; ++i) b[i] = static_cast<Key>(i);
+  return b;
+}
+
+void Input::pressKeyboard(Key physical) {
+  if (!pressedAs_[index(physical)]) keyboardDown_ = physical;
+  // A key held while its binding changes releases what it pressed, not its new game key.
+  if (pressedAs_[index(physical)]) return;
+  if (const std::optional<Key> game = binding_[index(physical)]) {
+    pressedAs_[index(physical)] = game;
+    press(*game);
+  }
+}
+
+void Input::releaseKeyboard(Key physical) {
+  if (const std::optional<Key> game = pressedAs_[index(physical)]) {
+    pressedAs_[index(physical)].reset();
+    release(*game);
+  }
+}
+
+void Input::bindKeyboard(Key physical, std::optional<Key> game) { binding_[index(physical)] = game; }
+
+void Input::resetKeyboard() { binding_ = identityBindings(); }
+
 Input::Virtual& Input::virtualKeyState(std::string_view name) {
   for (Virtual& v : virtuals_)
     if (v.name == name) return v;
@@ -92,6 +119,7 @@ void Input::updateTouch(const Touch& touch) {
 }
 
 void Input::endFrame() {
+  keyboardDown_.reset();
   down_.fill(false);
   up_.fill(false);
   for (Virtual& v : virtuals_) v.down = v.up = false;

@@ -49,6 +49,19 @@ class Input {
   void setAxisOverride(std::string_view axis, float value);
   void endFrame();
 
+  // The player's keyboard, as the player has bound it: a key of the keyboard works the game
+  // key bound to it (itself unless bound otherwise, nothing when unbound). The window's keys
+  // and a script's `key` come in here; the gamepad and the on-screen buttons press game keys.
+  void pressKeyboard(Key physical);
+  void releaseKeyboard(Key physical);
+  // What a keyboard key works: `game`, or nothing for none.
+  void bindKeyboard(Key physical, std::optional<Key> game);
+  void resetKeyboard();  // every key itself again
+  std::optional<Key> keyboardBinding(Key physical) const { return binding_[index(physical)]; }
+  // The keyboard key that went down this frame, before any binding (a controls page waiting
+  // for the player's new key reads it); none when none did.
+  std::optional<Key> keyboardKeyDown() const { return keyboardDown_; }
+
   // Reading, during a frame.
   bool keyDown(Key k) const { return down_[index(k)]; }
   bool key(Key k) const { return held_[index(k)]; }
@@ -77,6 +90,10 @@ class Input {
   std::vector<Virtual> virtuals_;
   std::vector<std::pair<std::string, float>> axisOverrides_;
   std::vector<Touch> touches_;
+  std::array<std::optional<Key>, kKeys> binding_ = identityBindings();
+  std::array<std::optional<Key>, kKeys> pressedAs_{};  // what a held keyboard key pressed
+  std::optional<Key> keyboardDown_;
+  static std::array<std::optional<Key>, kKeys> identityBindings();
 };
 
 }  // namespace vg

@@ -7,6 +7,7 @@ const char* logLevelName(LogLevel level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
+    case LogLevel::Debug: return "debug";
   }
   return "?";
 }

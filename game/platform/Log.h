@@ -1,6 +1,8 @@
 #pragma once
-// The platform log: plain lines at the levels information, warning and error. Lines are
-// kept (for scripted expectations and the window's console) and passed to an optional sink.
+// The platform log: plain lines at the levels information, warning and error, and the
+// engine's own diagnostic lines (debug: what a setting was applied as), which only the
+// window's console and scripted expectations see. Lines are kept and passed to an optional
+// sink.
 #include <deque>
 #include <functional>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace vg {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Debug };
 const char* logLevelName(LogLevel level);
 
 class Log {
@@ -23,6 +25,7 @@ class Log {
   void info(std::string_view text) { write(LogLevel::Info, text); }
   void warning(std::string_view text) { write(LogLevel::Warning, text); }
   void error(std::string_view text) { write(LogLevel::Error, text); }
+  void debug(std::string_view text) { write(LogLevel::Debug, text); }
   void write(LogLevel level, std::string_view text);
 
   void setSink(Sink sink) { sink_ = std::move(sink); }

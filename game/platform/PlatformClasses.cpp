@@ -5,6 +5,8 @@
 #include "game/platform/audio/AudioLowPassFilter.h"
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
+#include "game/platform/render/CombinedMesh.h"
+#include "game/platform/render/MeshCombiner.h"
 #include "game/platform/render/Animator.h"
 #include "game/platform/render/Camera.h"
 #include "game/platform/render/CameraBlur.h"
@@ -15,6 +17,7 @@
 #include "game/platform/render/Rendering.h"
 #include "game/platform/sky/SkyClock.h"
 #include "game/platform/traffic/Traffic.h"
+#include "game/platform/ui/SpriteAtlas.h"
 #include "game/platform/ui/HoldRepeat.h"
 #include "game/platform/ui/HudCanvas.h"
 #include "game/platform/ui/KeyButton.h"
@@ -34,6 +37,9 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<WheelFace>();
   registry.add<Collider>();
   registry.add<Canvas>();
+  registry.add<SpriteAtlas>();
+  registry.add<CombinedMesh>();
+  registry.add<MeshCombiner>();
   registry.add<RectTransform>();
   registry.add<Button>();
   registry.add<Text>();

@@ -14,7 +14,10 @@
 #include "game/platform/gallery/GalleryPicker.h"
 #include "game/platform/gallery/RuntimeTextures.h"
 #include "game/platform/physics2d/Physics2D.h"
+#include "game/platform/notify/LocalNotifications.h"
+#include "game/platform/render/GraphicsSettings.h"
 #include "game/platform/render/Rendering.h"
+#include "game/platform/ui/Toasts.h"
 
 namespace vg {
 
@@ -30,6 +33,9 @@ struct Services {
   Random random;
   Application app;
   RenderSettings render;
+  GraphicsSettings graphics;
+  LocalNotifications notifications;  // the device's: kept across a restart, on a clock that keeps running
+  Toasts toasts;
   GalleryPicker gallery;
   RuntimeTextures textures;
   Physics2D physics2d;

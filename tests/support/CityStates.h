@@ -43,6 +43,8 @@ inline std::vector<State> cityStates() {
                                                            "drive CarroJogador to Postos/PostoCentro\nframes 1\n"},
       {"paused", kDriving + "key tap escape\nframes 1\n"},
       {"paused, the keys shown", kDriving + "key tap escape\nframes 1\npress Pausa/Tela/Controles\nframes 1\n"},
+      {"paused, the graphics settings shown", kDriving + "key tap escape\nframes 1\npress Pausa/Tela/BotaoGraficos\nframes 1\n"},
+      {"paused, the keys page shown", kDriving + "key tap escape\nframes 1\npress Pausa/Tela/BotaoTeclas\nframes 1\npress Pausa/Tela/MudarTeclas/MudarFarol\nframes 1\nkey tap h\nframes 1\n"},
       {"paused in a place", kOnFoot + "call HubPersonagem Personagem_Funcoes.AbreBanco\nframes 1\nkey tap escape\nframes 1\n"},
       {"empty tank", "store set CombustivelCarro float 0.1\n" + kDriving},
       {"speeding fine", kDriving + "call Radares/Aviso GameObject.SetActive true\nframes 1\n"},

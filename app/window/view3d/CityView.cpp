@@ -21,6 +21,7 @@
 #include "app/window/view3d/LampSet.h"
 #include "app/window/view3d/LitPrograms.h"
 #include "app/window/view3d/RuntimeTextures.h"
+#include "game/platform/render/CombinedMesh.h"
 #include "app/window/view3d/Shaders.h"
 #include "game/platform/Physics.h"
 #include "game/platform/Services.h"
@@ -174,6 +175,13 @@ struct CityView::Gpu {
     GlMesh mesh;
   };
   std::deque<Line> lines;  // a deque: a GlMesh stays where it was made
+  // The optimizer's combined meshes, uploaded once each; kept while they are drawn, and with
+  // their size, so a new one where a gone one was is uploaded anew.
+  struct Combined {
+    std::unique_ptr<GlMesh> mesh;
+    std::size_t vertices = 0;
+  };
+  std::unordered_map<const vg::CombinedMesh*, Combined> combined;
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
   GLuint emptyVao = 0, rainVao = 0, rainBuffer = 0;
@@ -200,6 +208,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
                               int height) {
   Gpu& g = *gpu_;
   CityFrameStats stats;
+  g.textures.setAnisotropy(anisotropy);
   width_ = width;
   height_ = height;
   pose_ = viewPose(world);
@@ -221,13 +230,14 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   // The sun: its way from the clock, its colour and strength from its light.
   glm::vec3 sunDirection{-0.4f, -0.8f, 0.3f};
   glm::vec3 sunColour{1, 0.96f, 0.88f};
-  bool sunShadows = shadows;
+  bool sunShadows = shadows, sunSoft = false;
   const auto* sky = world.findObjectOfType<vg::SkyClock>();
   if (sky) {
     sunDirection = gl(sky->sunDirection());
     if (const vg::Light* sun = sky->sun.get()) {
       sunColour = rgb(sun->color) * (sun->enabled() ? sun->intensity : 0.0f);
       sunShadows = sunShadows && sun->shadows != "none";
+      sunSoft = sun->shadows == "soft";
     }
   }
   sunDirection = glm::normalize(sunDirection);
@@ -277,6 +287,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
 
   std::unordered_map<const vg::GameObject*, WheelState> wheelsNow;
   std::vector<const vg::LineRenderer*> shownLines;
+  decltype(g.combined) combinedNow;
   if (shownVersion_ != world.structureVersion() || shownWorld_ != &world) {
     // What could be drawn: the objects outside the canvases with a body, a light, a line or
     // a collider, or that are cars; found again only when objects or components come or go.
@@ -285,6 +296,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       if (!o->getComponentInParent<vg::Canvas>() &&
           (o->getComponent<vg::Renderer>() || o->getComponent<vg::Light>() || o->getComponent<vg::LineRenderer>() ||
            o->getComponent<vg::Collider>() || o->getComponent<vg::VehicleController>() ||
+           o->getComponent<vg::CombinedMesh>() ||
            o->getComponent<vg::TrafficCar>()))
         shown_.push_back(o.get());
     shownVersion_ = world.structureVersion();
@@ -295,6 +307,14 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     const vg::Transform& t = o->transform();
     if (const auto* line = o->getComponent<vg::LineRenderer>(); line && line->enabled() && line->points.size() >= 2)
       shownLines.push_back(line);
+    if (const auto* merged = o->getComponent<vg::CombinedMesh>(); merged && merged->enabled() && !merged->mesh.vertices.empty()) {
+      auto found = g.combined.find(merged);
+      Gpu::Combined entry;
+      if (found != g.combined.end() && found->second.vertices == merged->mesh.vertices.size()) entry = std::move(found->second);
+      else entry = {std::make_unique<GlMesh>(merged->mesh), merged->mesh.vertices.size()};
+      addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
+      combinedNow[merged] = std::move(entry);
+    }
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
       // In daylight the lamps add nothing one would see: they cost nothing then.
@@ -384,6 +404,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
         item->colour = wallColour(centre);
       }
   }
+  g.combined = std::move(combinedNow);
   wheels_ = std::move(wheelsNow);
 
   // The roads, built again only when the network changes.
@@ -535,9 +556,9 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     variant.textured = texture != 0;
     variant.fogMode = fogMode;
     if (mode != shaders::kUnlit) {
-      // One linear comparison already blends four shadow texels; the soft look's extra taps
-      // cost more than the software renderer can spare at full frame rate.
-      variant.shadowTaps = castShadows ? 1 : 0;
+      // One linear comparison already blends four shadow texels; the soft look's four of
+      // them only where the settings and the sun ask for soft shadows.
+      variant.shadowTaps = castShadows ? (softShadows && sunSoft ? 2 : 1) : 0;
       variant.lamps = lampMask != 0;
       variant.matte = mode == shaders::kLit && smoothness < 0.2f && metallic < 0.1f;
     }

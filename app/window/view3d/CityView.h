@@ -42,6 +42,16 @@ class CityView {
   bool shadows = true;
   int shadowMapSize = 512;   // texels a side, over the shadows' reach around the player
   float shadowReach = 60;    // metres either way round the followed object that cast and take shadows
+  // The sun's soft shadows as soft (four taps); hard ones otherwise, and always when off.
+  bool softShadows = false;
+  // How steeply the textures may be looked along before they blur (1: no anisotropic filtering).
+  float anisotropy = 1;
+  // The frame drawn is shown at another size (scaled up from a lower render resolution):
+  // project() lands on that size.
+  void presentedAt(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
  private:
   struct Gpu;

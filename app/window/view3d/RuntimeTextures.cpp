@@ -49,9 +49,29 @@ GLuint RuntimeTextures::picture(const std::string& name, const vg::RuntimeTextur
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  if (anisotropy_ > 1) applyAnisotropy(id);
   glBindTexture(GL_TEXTURE_2D, 0);
   pictures_.emplace(name, id);
   return id;
+}
+
+void RuntimeTextures::setAnisotropy(float amount) {
+  if (amount == requested_) return;
+  requested_ = amount;
+  static const bool has = epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                          epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+  if (!has) return;
+  GLfloat most = 1;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+  anisotropy_ = std::clamp(amount, 1.0f, std::max(1.0f, most));
+  for (const auto& [name, id] : made_) applyAnisotropy(id);
+  for (const auto& [name, id] : pictures_) applyAnisotropy(id);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void RuntimeTextures::applyAnisotropy(GLuint id) const {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
 }
 
 bool RuntimeTextures::known(std::string_view name) { return vg::isChoice(vg::kTextures, name); }

@@ -30,6 +30,9 @@ class RuntimeTextures {
   // and again after the game's pictures change; 0 when the game holds none of that name.
   GLuint picture(const std::string& name, const vg::RuntimeTextures& pictures);
   static bool known(std::string_view name);
+  // Anisotropic filtering of every texture, made and to be made: 1 is none; clamped to the
+  // driver's most, and nothing where the driver has none.
+  void setAnisotropy(float amount);
 
  private:
   vg::Log& log_;
@@ -37,6 +40,8 @@ class RuntimeTextures {
   std::unordered_set<std::string> warned_;
   std::unordered_map<std::string, GLuint> pictures_;
   unsigned picturesGeneration_ = ~0u;
+  float anisotropy_ = 1, requested_ = 1;
+  void applyAnisotropy(GLuint id) const;
 };
 
 }  // namespace app

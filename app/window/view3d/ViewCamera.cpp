@@ -72,6 +72,23 @@ float clearFraction(const vg::World& world, vg::Vec3 from, vg::Vec3 to, const vg
 }
 
 ViewPose viewPose(const vg::World& world) {
+  // A camera of the game's own that asks for the view has it.
+  const vg::Camera* chosen = nullptr;
+  for (const auto& o : world.objects()) {
+    const auto* c = o->getComponent<vg::Camera>();
+    if (c && c->priority > 0 && c->enabled() && !c->isMap() && live(*o) && (!chosen || c->priority > chosen->priority))
+      chosen = c;
+  }
+  if (chosen) {
+    const vg::Transform& t = chosen->transform();
+    ViewPose pose;
+    pose.eye = t.position();
+    pose.forward = t.forward().normalized();
+    pose.up = t.up().normalized();
+    pose.fieldOfView = chosen->fieldOfView;
+    pose.focus = t.position() + pose.forward * 20;
+    return pose;
+  }
   for (const auto& o : world.objects()) {
     if (!live(*o)) continue;
     const auto* cam = o->getComponent<vg::VehicleCamera>();

@@ -16,9 +16,13 @@ class Camera : public Component {
   static constexpr const char* kRoles[] = {"player", "map", "showroom"};
   std::string role = "player";  // one of kRoles
   float fieldOfView = 60;  // degrees, from the top of the view to the bottom
+  // A player camera with a priority above 0 is the view while it is live and enabled, over
+  // the car kit's driving camera (the game's own orbit and follow cameras).
+  int priority = 0;
   void fields(FieldVisitor& v) override {
     v.field("role", role, kRoles);
     v.field("fieldOfView", fieldOfView);
+    v.field("priority", priority);
   }
   bool isMap() const { return role == "map"; }
   bool isShowroom() const { return role == "showroom"; }
