@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
@@ -139,6 +140,11 @@ bool cellRange(const Collider::Bounds& b, std::int64_t& x0, std::int64_t& z0, st
   return x1 >= x0 && z1 >= z0 && (x1 - x0 + 1) * (z1 - z0 + 1) <= kMaxCells;
 }
 
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 std::uint64_t cellKey(std::int64_t x, std::int64_t z) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
 }
@@ -155,6 +161,8 @@ void TriggerSystem::classify() {
     if (!moves) c.gameObject().transform().setWatched(true);
     (moves ? movingIndex_ : stillIndex_).push_back(i);
   }
+  stillColliders_.clear();
+  for (std::uint32_t i : stillIndex_) stillColliders_.push_back(colliders_[i]);
   still_.assign(stillIndex_.size(), Still{});
   solidStill_.clear();
   for (std::uint32_t s = 0; s < stillIndex_.size(); ++s)
@@ -164,15 +172,18 @@ void TriggerSystem::classify() {
   wide_.clear();
   classified_ = true;
   classifiedVersion_ = world_.structureVersion();
+  ++classifyCount_;
 }
 
 inline void TriggerSystem::refreshStill(std::uint32_t s) {
-  const Collider& c = *colliders_[stillIndex_[s]];
+  const Collider& c = *stillColliders_[s];
   const Still& st = still_[s];
   const bool isLive = c.enabled() && c.gameObject().activeInHierarchy();
-  // The common case, a live one that neither moved nor changed: nothing to do.
-  if (isLive && st.live && !st.moved && c.center == st.center && c.size == st.size && c.radius == st.radius &&
-      c.shape.size() == st.shapeLength)
+  // The common case, a live one that neither moved nor changed: nothing to do. The fields are
+  // compared bit for bit, the cheaper test: where it differs from comparing numbers (a sign of
+  // zero, a not-a-number) the box comes out the same.
+  if (isLive && st.live && !st.moved && sameBits(c.center, st.center) && sameBits(c.size, st.size) &&
+      sameBits(c.radius, st.radius) && c.shape.size() == st.shapeLength)
     return;
   refile(s, isLive);
 }
@@ -184,7 +195,7 @@ void TriggerSystem::refreshStill() {
   solidStill_.clear();
   for (std::uint32_t s = 0; s < stillIndex_.size(); ++s) {
     refreshStill(s);
-    if (!colliders_[stillIndex_[s]]->isTrigger) solidStill_.push_back(s);
+    if (!stillColliders_[s]->isTrigger) solidStill_.push_back(s);
   }
 }
 
@@ -340,13 +351,21 @@ bool TriggerSystem::bodyBlocked(const Rigidbody& body) {
   // Called between steps, when still things may have moved: they are read as they are now.
   // Most still colliders are trigger volumes, passed over at the first look.
   if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
-  for (std::uint32_t i : movingIndex_) {
+  // A collider's body changes only with the structure, which sorts them again.
+  if (moversOf_ != &body || moversCount_ != classifyCount_) {
+    bodyMovers_.clear();
+    for (std::uint32_t i : movingIndex_)
+      if (colliders_[i]->attachedRigidbody() == &body) bodyMovers_.push_back(i);
+    moversOf_ = &body;
+    moversCount_ = classifyCount_;
+  }
+  for (std::uint32_t i : bodyMovers_) {
     const Collider* mover = colliders_[i];
-    if (mover->isTrigger || !live(*mover) || mover->attachedRigidbody() != &body) continue;
+    if (mover->isTrigger || !live(*mover)) continue;
     const Collider::Bounds mb = mover->worldBounds();
     // The solid ones as the last step sorted them (a trigger volume is passed over).
     for (std::uint32_t s : solidStill_) {
-      const Collider* still = colliders_[stillIndex_[s]];
+      const Collider* still = stillColliders_[s];
       if (still->isTrigger) continue;
       refreshStill(s);  // its box as it is now, filed again if it moved
       if (still_[s].live && overlap(*mover, mb, *still, still_[s].bounds)) return true;

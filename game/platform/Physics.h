@@ -39,7 +39,8 @@ class Collider : public Component {
   };
   // The box it covers in the world; kept until the collider or a parent moves.
   Bounds worldBounds() const;
-  bool isSphere() const { return shape == "sphere"; }
+  // The length first: a box, the common shape, is told without comparing the text.
+  bool isSphere() const { return shape.size() == 6 && shape == "sphere"; }
 
  private:
   Bounds computeBounds() const;
@@ -105,6 +106,7 @@ class TriggerSystem {
   bool classified_ = false;
   std::uint64_t classifiedVersion_ = 0;
   std::vector<std::uint32_t> movingIndex_, stillIndex_;  // into colliders_, in order
+  std::vector<Collider*> stillColliders_;               // colliders_[stillIndex_[s]], read every step
   std::vector<Live> moving_;                             // this step's live moving colliders
   // Still colliders: each one's box as last seen, whether it was live, the fields the box was
   // made of (code may change them), whether its transform moved since, and the squares it is
@@ -128,6 +130,12 @@ class TriggerSystem {
   std::vector<Live> near_;            // one mover's meetings, kept to save allocations
   std::vector<std::uint32_t> seenAt_;  // the last visit_ that met each still collider
   std::uint32_t visit_ = 0;
+  // The moving colliders of the body last asked about, as the last sorting found them: a car
+  // asks twice a step, and most moving colliders belong to other, parked bodies.
+  std::uint64_t classifyCount_ = 0;
+  const Rigidbody* moversOf_ = nullptr;
+  std::uint64_t moversCount_ = 0;
+  std::vector<std::uint32_t> bodyMovers_;
 };
 
 }  // namespace vg

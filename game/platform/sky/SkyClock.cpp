@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "game/platform/Log.h"
@@ -43,9 +42,11 @@ std::size_t wrapped(long long index, std::size_t count) {
 std::string SkyClock::clock() const {
   // In [0, 24) hours, so the minutes always fit: no cast of a float out of an int's range.
   const int minutes = static_cast<int>(std::floor(dayHour(hour) * 60.0f + 1e-3f)) % (24 * 60);
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
-  return buf;
+  // Written by hand: it is shown every frame, and a printf a frame is most of the clock's cost.
+  const int h = minutes / 60, m = minutes % 60;
+  const char text[5] = {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
+                        static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
+  return std::string(text, sizeof text);
 }
 
 const std::string& SkyClock::weather() const {

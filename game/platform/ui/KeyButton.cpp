@@ -23,7 +23,12 @@ std::array<LastPress, static_cast<std::size_t>(Key::Count)> lastPress;
 }  // namespace
 
 void KeyButton::update() {
-  const auto k = keyFromName(key);
+  if (!hasParsed_ || parsedName_ != key) {
+    parsed_ = keyFromName(key);
+    parsedName_ = key;
+    hasParsed_ = true;
+  }
+  const auto k = parsed_;
   if (!k || !input().keyDown(*k)) return;
   LastPress& last = lastPress[static_cast<std::size_t>(*k)];
   if (last.world == &world() && last.frame == time().frameCount) return;
