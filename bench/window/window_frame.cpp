@@ -9,7 +9,7 @@
 // where `only`, when given, times just the settings whose name holds it (the settings before
 // it still play, untimed, to get there), e.g. "shadows on" for a profile of that one.
 #include <SDL.h>
-#include <SDL_opengl.h>
+#include <epoxy/gl.h>  // before SDL and the view: it stands in for GL/gl.h
 
 #include <algorithm>
 #include <array>

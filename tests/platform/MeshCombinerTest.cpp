@@ -1,6 +1,7 @@
 // The rendering optimizer: one mesh per material and draw order, the sources hidden but never
 // the combiner's own object, lists with a static body refused, and the instancing threshold.
 #include "game/platform/render/MeshCombiner.h"
+#include "game/platform/Physics.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -74,6 +75,15 @@ TEST_F(MeshCombinerTest, AMeshUsedAtLeastThresholdTimesIsLeftToInstancing) {
   EXPECT_EQ(meshes[0]->sources, 1);
   EXPECT_TRUE(active("Trees/T1"));
   EXPECT_FALSE(active("Trees/Rock"));
+}
+
+TEST_F(MeshCombinerTest, ABuildingKeepsItsColliderAndLosesOnlyItsBody) {
+  start("  - name: Street\n    components: [{type: MeshCombiner, roots: [Street/House]}]\n    children:\n"
+        "      - {name: House, components: [{type: Renderer, mesh: box}, {type: Collider}]}\n");
+  ASSERT_EQ(combined("Street").size(), 1u);
+  EXPECT_TRUE(active("Street/House"));
+  EXPECT_FALSE(get<vg::Renderer>("Street/House").enabled());
+  EXPECT_TRUE(get<vg::Collider>("Street/House").enabled());
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ void appendInWorld(MeshData& into, const MeshData& mesh, const Transform& t) {
   for (std::uint32_t i : mesh.indices) into.indices.push_back(base + i);
 }
 
+// An object that does more than show its body (a building's collider the car bumps into, a
+// door's trigger) keeps working: only its body goes. One that is only a body is hidden whole.
+bool onlyABody(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (!dynamic_cast<const Renderer*>(c.get())) return false;
+  return true;
+}
+
 }  // namespace
 
 void MeshCombiner::start() { combine(); }
@@ -70,7 +78,8 @@ bool MeshCombiner::combine() {
     for (Renderer* r : members) {
       appendInWorld(combined.mesh, primitiveMesh(r->mesh), r->transform());
       ++combined.sources;
-      if (&r->gameObject() == &gameObject()) r->setEnabled(false);  // its own object stays, its body goes
+      // The combiner's own object stays, its body goes.
+      if (&r->gameObject() == &gameObject() || !onlyABody(r->gameObject())) r->setEnabled(false);
       else r->gameObject().setActive(false);
     }
   }
