@@ -1,20 +1,17 @@
 // Rules of the default city's screens that a scene file can break without any load error.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "game/places/HubPlaces.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/World.h"
-#include "game/platform/ui/LayoutCheck.h"
 #include "game/platform/ui/Widgets.h"
 #include "tests/support/CitySession.h"
 #include "tests/support/CityStates.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
@@ -40,32 +37,11 @@ namespace layout {
 using citystates::State;
 using citystates::cityStates;
 
-using citystates::kSizes;
-using citystates::Size;
-
 class CityScreens : public ::testing::TestWithParam<State> {};
 
-TEST_P(CityScreens, KeepTheirWidgetsApartAndOnScreen) {
-  const State& state = GetParam();
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  app::Session session(options);
-  std::ostringstream out;
-  app::ScriptRunner runner(session, out, 60);
-  ASSERT_EQ(runner.run(state.script, "state.vgs"), app::ScriptRunner::kPassed)
-      << state.name << " could not be reached:\n" << out.str();
-  for (const Size size : kSizes)
-    for (const auto& f : vg::layoutFaults(vg::layoutWidgets(session.world(), size.width, size.height), size.width, size.height))
-      ADD_FAILURE() << state.name << " at " << size.width << "x" << size.height << ": " << f.what();
-}
+TEST_P(CityScreens, KeepTheirWidgetsApartAndOnScreen) { citystates::expectLaidOut(GetParam()); }
 
-std::string testName(const ::testing::TestParamInfo<State>& info) {
-  std::string name;
-  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(City, CityScreens, ::testing::ValuesIn(cityStates()), testName);
+INSTANTIATE_TEST_SUITE_P(City, CityScreens, ::testing::ValuesIn(cityStates()), citystates::testName);
 
 }  // namespace layout
 

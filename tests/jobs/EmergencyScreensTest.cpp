@@ -4,23 +4,17 @@
 // screen.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "game/platform/GameObject.h"
-#include "game/platform/ui/LayoutCheck.h"
 #include "tests/support/CitySession.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
-struct State {
-  std::string name;
-  std::string script;
-};
+using citystates::State;
 
 // In the job's vehicle, the sign-up notice gone.
 std::string inJob(const std::string& post, const std::string& vehicle, const std::string& door) {
@@ -63,33 +57,10 @@ std::vector<State> states() {
   };
 }
 
-struct Size {
-  float width, height;
-};
-constexpr Size kSizes[] = {{1280, 720}, {960, 540}};
-
 class EmergencyScreens : public ::testing::TestWithParam<State> {};
 
-TEST_P(EmergencyScreens, KeepTheirWidgetsApartAndOnScreen) {
-  const State& state = GetParam();
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  app::Session session(options);
-  std::ostringstream out;
-  app::ScriptRunner runner(session, out, 60);
-  ASSERT_EQ(runner.run(state.script, "state.vgs"), app::ScriptRunner::kPassed)
-      << state.name << " could not be reached:\n" << out.str();
-  for (const Size size : kSizes)
-    for (const auto& f : vg::layoutFaults(vg::layoutWidgets(session.world(), size.width, size.height), size.width, size.height))
-      ADD_FAILURE() << state.name << " at " << size.width << "x" << size.height << ": " << f.what();
-}
+TEST_P(EmergencyScreens, KeepTheirWidgetsApartAndOnScreen) { citystates::expectLaidOut(GetParam()); }
 
-std::string testName(const ::testing::TestParamInfo<State>& info) {
-  std::string name;
-  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Jobs, EmergencyScreens, ::testing::ValuesIn(states()), testName);
+INSTANTIATE_TEST_SUITE_P(Jobs, EmergencyScreens, ::testing::ValuesIn(states()), citystates::testName);
 
 }  // namespace
