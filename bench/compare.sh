@@ -23,37 +23,31 @@ for bench in bench_traffic bench_triggers bench_city_frame; do
   done
 done
 
-# The whole process to the first frame of the city, and from the menu through play: the
-# median of 11 runs, the two builds taking turns.
-for script in city play; do
-  scene=(); [ $script = city ] && scene=(--scene Cidade)
-  for side in before after; do : > "$work/$side.$script.times"; done
-  for i in $(seq 11); do
+# Times NAME: RUNS runs of the game with the given arguments, the two builds taking turns, and
+# prints each build's median in milliseconds.
+time_runs() {
+  local name=$1 runs=$2; shift 2
+  for side in before after; do : > "$work/$side.$name.times"; done
+  for i in $(seq "$runs"); do
     for side in before after; do
       dir=$before; [ "$side" = after ] && dir=$after
       s=$(date +%s%N)
-      "$dir/app/viagora" --headless --memory-save --assets "$assets" "${scene[@]}" --script "$work/$script.vgs" > /dev/null
-      echo $(( ($(date +%s%N) - s) / 1000000 )) >> "$work/$side.$script.times"
+      "$dir/app/viagora" --headless --memory-save "$@" > /dev/null 2>&1
+      echo $(( ($(date +%s%N) - s) / 1000000 )) >> "$work/$side.$name.times"
     done
   done
   for side in before after; do
-    echo "process $script ($side): median $(sort -n "$work/$side.$script.times" | sed -n 6p) ms"
+    echo "process $name ($side): median $(sort -n "$work/$side.$name.times" | sed -n "$(( (runs + 1) / 2 ))p") ms"
   done
-done
+}
 
+# The whole process to the first frame of the city, and from the menu through play: the
+# median of 11 runs.
+time_runs city 11 --assets "$assets" --scene Cidade --script "$work/city.vgs"
+time_runs play 11 --assets "$assets" --script "$work/play.vgs"
+# The tenfold cities, their copies sharing the part files and each with its own: of 5 runs.
 for big in city10 city10d; do
-  for side in before after; do : > "$work/$side.$big.times"; done
-  for i in $(seq 5); do
-    for side in before after; do
-      dir=$before; [ "$side" = after ] && dir=$after
-      s=$(date +%s%N)
-      "$dir/app/viagora" --headless --memory-save --assets "$work/$big" --scene Cidade10 --script "$work/city.vgs" > /dev/null 2>&1
-      echo $(( ($(date +%s%N) - s) / 1000000 )) >> "$work/$side.$big.times"
-    done
-  done
-  for side in before after; do
-    echo "process $big ($side): median $(sort -n "$work/$side.$big.times" | sed -n 3p) ms"
-  done
+  time_runs "$big" 5 --assets "$work/$big" --scene Cidade10 --script "$work/city.vgs"
 done
 
 # Instructions: whole processes, and per call of the hot function in the benchmarks.
