@@ -16,6 +16,10 @@ class JobPointsOfInterest : public PointsOfInterest {
   // The delivery suppliers, switched with the job set: a job vehicle in a supplier's
   // prompt must not take a delivery, whose finish would bring the job posts back mid-job.
   vg::Ref<PointsOfInterest> Fornecedores;
+  // The driving school's way in (its map icon, with the door under it), switched with the
+  // job set: a lesson started with a job signed up would take the own car and the HUD from
+  // under the job, and its end would hand the city back with the job still on.
+  vg::ObjectRef AutoEscola;
 
  protected:
   void switched(bool on) override;
