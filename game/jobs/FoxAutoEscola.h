@@ -51,9 +51,10 @@ class FoxAutoEscola : public vg::Component {
   // end as it was when the lesson began (a job signed up for before stays in charge of them).
   vg::RefArray<ProximityPrompt> Fechados;
   // The own car's places that answer any vehicle the player drives (the workshop with its
-  // gate, the mud, the speed cameras): with the own car away, the school's car must not be
-  // taken for it (into the workshop, the own tyres muddied, a camera's reading). Closed for
-  // the lesson, each back at the end as it was when the lesson began.
+  // gate, the mud, the speed cameras, the sound shop, the trailer shop's way in): with the own
+  // car away, the school's car must not be taken for it (into the workshop or a shop, the own
+  // tyres muddied, a camera's reading). Closed for the lesson, each back at the end as it was
+  // when the lesson began.
   std::vector<vg::ObjectRef> FechadosDoCarro;
 
   void fields(vg::FieldVisitor& v) override;

@@ -22,9 +22,10 @@ class JobPointsOfInterest : public PointsOfInterest {
   // job set: a lesson started with a job signed up would take the own car and the HUD from
   // under the job, and its end would hand the city back with the job still on.
   vg::ObjectRef AutoEscola;
-  // The own car's places that answer any vehicle the player drives and are not the workshop
-  // (the mud, the speed cameras): with the own car parked for the job, the job vehicle must
-  // not muddy the own tyres or take a camera's reading. Off with the job set, on at its end.
+  // The own car's places that answer any vehicle the player drives, besides the workshop (the
+  // mud, the speed cameras, the sound shop, the trailer shop's way in): with the own car parked
+  // for the job, the job vehicle must not be taken for it (into a shop, the own tyres muddied,
+  // a camera's reading). Off with the job set, on at its end.
   std::vector<vg::ObjectRef> FechadosDoCarro;
 
  protected:
