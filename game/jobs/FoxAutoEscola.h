@@ -48,7 +48,8 @@ class FoxAutoEscola : public vg::Component {
   vg::Ref<VeiculoDeEmprego> Embarque;
   // The prompts a lesson keeps closed, the job posts' and the delivery suppliers': a job or a
   // delivery taken up mid-lesson would tangle with the lesson's end. Each comes back at the
-  // end as it was when the lesson began (a job signed up for before stays in charge of them).
+  // end as it was when the lesson began (no lesson begins while a job is signed up: the job
+  // set closes the school's way in).
   vg::RefArray<ProximityPrompt> Fechados;
   // The own car's places that answer any vehicle the player drives (the workshop with its
   // gate, the mud, the speed cameras, the sound shop, the trailer shop's way in): with the own
