@@ -21,7 +21,7 @@ void FoxAutoEscola::fields(vg::FieldVisitor& v) {
             IconePostoCombustivel, IconeLojaRoupa, AtivaClima, AtivaCombustivel, AtivaFome, AtivaDinheiro, AtivaGPS,
             AtivaPause, AtivaMinimapa, AtivaOcultaHud, AtivaEntrarSair, AtivaVidros, BotaoEntrarFox,
             BotaoEntrarSaveiro, EncerrouAutoEscola, TriggerEncerra, CanvasEncerra, AbrePortaMalas, FechaPortaMalas,
-            Music, Cam, StartStop, Embarque, Fechados);
+            Music, Cam, StartStop, Embarque, Fechados, FechadosDoCarro);
 }
 
 void FoxAutoEscola::operations(vg::Operations<FoxAutoEscola>& ops) {
@@ -42,6 +42,11 @@ void FoxAutoEscola::onEnable() {
   for (auto& prompt : Fechados) {
     closedWereOn_.push_back(prompt && prompt->enabled());
     if (prompt) prompt->setEnabled(false);
+  }
+  carPlacesWereOn_.clear();
+  for (auto& place : FechadosDoCarro) {
+    carPlacesWereOn_.push_back(place && place->activeSelf());
+    if (place) place->setActive(false);
   }
 }
 
@@ -103,6 +108,8 @@ void FoxAutoEscola::EncerraAutoEscola() {
   // its icon and its prompt come back.
   for (std::size_t i = 0; i < Fechados.size() && i < closedWereOn_.size(); ++i)
     if (Fechados[i]) Fechados[i]->setEnabled(closedWereOn_[i]);
+  for (std::size_t i = 0; i < FechadosDoCarro.size() && i < carPlacesWereOn_.size(); ++i)
+    if (FechadosDoCarro[i]) FechadosDoCarro[i]->setActive(carPlacesWereOn_[i]);
   show(IconeAutoEscola, true);
   TrigAutoEscola->setEnabled(true);
 }

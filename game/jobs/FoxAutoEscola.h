@@ -48,8 +48,15 @@ class FoxAutoEscola : public vg::Component {
   vg::Ref<VeiculoDeEmprego> Embarque;
   // The prompts a lesson keeps closed, the job posts' and the delivery suppliers': a job or a
   // delivery taken up mid-lesson would tangle with the lesson's end. Each comes back at the
-  // end as it was when the lesson began (a job signed up for before stays in charge of them).
+  // end as it was when the lesson began (no lesson begins while a job is signed up: the job
+  // set closes the school's way in).
   vg::RefArray<ProximityPrompt> Fechados;
+  // The own car's places that answer any vehicle the player drives (the workshop with its
+  // gate, the mud, the speed cameras, the sound shop, the trailer shop's way in): with the own
+  // car away, the school's car must not be taken for it (into the workshop or a shop, the own
+  // tyres muddied, a camera's reading). Closed for the lesson, each back at the end as it was
+  // when the lesson began.
+  std::vector<vg::ObjectRef> FechadosDoCarro;
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<FoxAutoEscola>& ops);
@@ -69,6 +76,7 @@ class FoxAutoEscola : public vg::Component {
   vg::Quat foxRotation_{};     // the school's car's heading in the yard
   bool trailerWasOut_ = false;  // the trailer stood in the city when the lesson began
   std::vector<bool> closedWereOn_;  // Fechados' states when the lesson began
+  std::vector<bool> carPlacesWereOn_;  // FechadosDoCarro's states when the lesson began
 };
 
 }  // namespace game

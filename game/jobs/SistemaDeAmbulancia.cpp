@@ -1,7 +1,5 @@
 #include "game/jobs/SistemaDeAmbulancia.h"
 
-#include "game/platform/GameObject.h"
-
 namespace game {
 
 const JobNames SistemaDeAmbulancia::kNames{
@@ -11,25 +9,6 @@ const JobNames SistemaDeAmbulancia::kNames{
     .menu = "CanvasResgateAmbulancia", .enterTrigger = "TrigAmbulancia", .probe = "ReflexoAmbulancia",
     .attendOn = "AtivPersonAmbulancia", .horn = false, .passengers = false, .placesCar = true, .drivesOnKeys = false};
 
-SistemaDeAmbulancia::SistemaDeAmbulancia() : SistemaDeEmprego(kNames) {}
-
-void SistemaDeAmbulancia::fields(vg::FieldVisitor& v) {
-  SistemaDeEmprego::fields(v);
-  v.field("Entrega", Entrega, vg::Optional);
-  VG_FIELDS(v, TarefaDesativar);
-  v.field("Chamados", Chamados, vg::Optional);
-}
-
-void SistemaDeAmbulancia::cancelTask() {
-  if (Entrega) Entrega->cancela();
-  if (Chamados) Chamados->recolhe();
-  for (const vg::ObjectRef& o : TarefaDesativar)
-    if (o) o->setActive(false);
-}
-
-void SistemaDeAmbulancia::operations(vg::Operations<SistemaDeAmbulancia>& ops) {
-  ops("TerminaEmpregoViatura", [](SistemaDeAmbulancia& s) { s.quit(); });
-  ops(kNames.attendOn, [](SistemaDeAmbulancia& s) { s.toggleDriver(); });
-}
+SistemaDeAmbulancia::SistemaDeAmbulancia() : SistemaDeEmergencia(kNames) {}
 
 }  // namespace game

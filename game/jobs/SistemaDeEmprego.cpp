@@ -36,7 +36,9 @@ void SistemaDeEmprego::fields(vg::FieldVisitor& v) {
   if (n.drivesOnKeys) { VG_FIELDS(v, Acelerador, Freio, SetaEsquerda, SetaDireita, Volante); }
   VG_FIELDS(v, TextoHorario);
   v.field(n.probe, probe);
-  VG_FIELDS(v, DirectionalLightSol, DiaCube, NoiteCube);
+  VG_FIELDS(v, DirectionalLightSol);
+  v.field("DiaCube", DiaCube, vg::kCubeMaps);
+  v.field("NoiteCube", NoiteCube, vg::kCubeMaps);
 }
 
 void SistemaDeEmprego::start() { vg::bindClick(quitButton, *this, &SistemaDeEmprego::quit); }

@@ -1,7 +1,5 @@
 #include "game/jobs/SistemaDeViatura.h"
 
-#include "game/platform/GameObject.h"
-
 namespace game {
 
 const JobNames SistemaDeViatura::kNames{
@@ -11,25 +9,6 @@ const JobNames SistemaDeViatura::kNames{
     .enterTrigger = "TrigViatura", .probe = "ReflexoViatura", .attendOn = "AtivPersonViatura", .horn = false,
     .passengers = false, .placesCar = true, .drivesOnKeys = false};
 
-SistemaDeViatura::SistemaDeViatura() : SistemaDeEmprego(kNames) {}
-
-void SistemaDeViatura::fields(vg::FieldVisitor& v) {
-  SistemaDeEmprego::fields(v);
-  v.field("Entrega", Entrega, vg::Optional);
-  VG_FIELDS(v, TarefaDesativar);
-  v.field("Chamados", Chamados, vg::Optional);
-}
-
-void SistemaDeViatura::cancelTask() {
-  if (Entrega) Entrega->cancela();
-  if (Chamados) Chamados->recolhe();
-  for (const vg::ObjectRef& o : TarefaDesativar)
-    if (o) o->setActive(false);
-}
-
-void SistemaDeViatura::operations(vg::Operations<SistemaDeViatura>& ops) {
-  ops("TerminaEmpregoViatura", [](SistemaDeViatura& s) { s.quit(); });
-  ops(kNames.attendOn, [](SistemaDeViatura& s) { s.toggleDriver(); });
-}
+SistemaDeViatura::SistemaDeViatura() : SistemaDeEmergencia(kNames) {}
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/platform/GameObject.h"
+
 namespace game {
 namespace {
 
@@ -60,9 +62,14 @@ std::span<const MemberRule> JobPointsOfInterest::rules() const { return kJobRule
 void JobPointsOfInterest::fields(vg::FieldVisitor& v) {
   PointsOfInterest::fields(v);
   v.field("Fornecedores", Fornecedores, vg::Optional);
+  v.field("AutoEscola", AutoEscola, vg::Optional);
+  VG_FIELDS(v, FechadosDoCarro);
 }
 
 void JobPointsOfInterest::switched(bool on) {
+  if (AutoEscola) AutoEscola->setActive(on);
+  for (const vg::ObjectRef& place : FechadosDoCarro)
+    if (place) place->setActive(on);
   if (!Fornecedores) return;
   if (on) Fornecedores->SwitchOn();
   else Fornecedores->SwitchOff();

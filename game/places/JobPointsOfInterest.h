@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/places/PointsOfInterest.h"
 
 namespace game {
@@ -16,6 +18,15 @@ class JobPointsOfInterest : public PointsOfInterest {
   // The delivery suppliers, switched with the job set: a job vehicle in a supplier's
   // prompt must not take a delivery, whose finish would bring the job posts back mid-job.
   vg::Ref<PointsOfInterest> Fornecedores;
+  // The driving school's way in (its map icon, with the door under it), switched with the
+  // job set: a lesson started with a job signed up would take the own car and the HUD from
+  // under the job, and its end would hand the city back with the job still on.
+  vg::ObjectRef AutoEscola;
+  // The own car's places that answer any vehicle the player drives, besides the workshop (the
+  // mud, the speed cameras, the sound shop, the trailer shop's way in): with the own car parked
+  // for the job, the job vehicle must not be taken for it (into a shop, the own tyres muddied,
+  // a camera's reading). Off with the job set, on at its end.
+  std::vector<vg::ObjectRef> FechadosDoCarro;
 
  protected:
   void switched(bool on) override;

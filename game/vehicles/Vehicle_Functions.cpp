@@ -24,7 +24,9 @@ void toggle(const vg::ObjectRef& o) { o->setActive(!o->activeSelf()); }
 void Vehicle_Functions::fields(vg::FieldVisitor& v) {
   VG_FIELDS(v, Controlador, CameraVeiculo, Veiculo);
   v.field("SkinVeículo", SkinVeiculo);
-  VG_FIELDS(v, Roda, RodaLimpa, VidrosAbertos, VidrosFechados, Buzina, Velocidades, Standard, MobileDiffuse, F1,
+  VG_FIELDS(v, Roda);
+  v.field("RodaLimpa", RodaLimpa, vg::kFlatTextures);
+  VG_FIELDS(v, VidrosAbertos, VidrosFechados, Buzina, Velocidades, Standard, MobileDiffuse, F1,
                FIluminado, ParteSkins, RotOficina, IconeOficina, CamOficina, PersonOficina, Oficina, CanvasPerson,
                Traffic, DesativaPersonInterno, Sair, Entrar, Personagem, PersonagemInterno, Person, PositionVehicle,
                AtivaGPS, CanvasGPS, CameraGPS, BTNVidros, BTNHorn, AtivaClima);
@@ -67,6 +69,9 @@ void Vehicle_Functions::operations(vg::Operations<Vehicle_Functions>& ops) {
 }
 
 void Vehicle_Functions::awake() {
+  // The sky's cube maps pass from here to the reflections: a name that is none goes to the log.
+  vg::sayUnknownTexture(*this, "DiaCube", DiaCube, vg::kCubeMaps);
+  vg::sayUnknownTexture(*this, "NoiteCube", NoiteCube, vg::kCubeMaps);
   // The tank as it was saved; a car never saved starts full. A saved level the tank cannot
   // hold (a hand-edited or damaged save) is brought back into it.
   const float capacity = std::max(Controlador->fuelCapacity, 0.0f);

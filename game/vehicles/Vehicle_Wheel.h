@@ -16,6 +16,7 @@ class Vehicle_Wheel : public vg::Component {
   bool ToDentro = false;
 
   void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, RodaSuja, Roda, ToDentro); }
+  void awake() override { vg::sayUnknownTexture(*this, "RodaSuja", RodaSuja, vg::kFlatTextures); }
   void onTriggerEnter(vg::Collider& other) override;
 };
 

@@ -84,7 +84,7 @@ class ReflectionProbe : public Component {
   VG_COMPONENT(ReflectionProbe)
  public:
   std::string bakedTexture;  // a cube map
-  void fields(FieldVisitor& v) override { v.field("bakedTexture", bakedTexture); }
+  void fields(FieldVisitor& v) override { v.field("bakedTexture", bakedTexture, kCubeMaps); }
 };
 
 // The scene-wide look: sky, fog and ambient light.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "game/platform/Component.h"
+#include "game/platform/GameObject.h"
+#include "game/platform/Log.h"
 
 namespace vg {
 
@@ -59,13 +64,36 @@ constexpr Row kRows[] = {
 };
 static_assert(std::size(kRows) + 1 == std::size(kTextureNames), "a row for every texture name");
 
-const Row* row(std::string_view name) {
+constexpr const Row* row(std::string_view name) {
   for (const Row& r : kRows)
     if (r.name == name) return &r;
   return nullptr;
 }
 
+constexpr bool named(std::string_view name) {
+  for (std::string_view n : kTextureNames)
+    if (n == name) return true;
+  return false;
+}
+// The lists of one kind split the catalog: each of their names is the catalog's, a flat one
+// painted and a cube map not, and together they hold as many as it does (none in both).
+constexpr bool kindsSplitTheCatalog() {
+  if (std::size(kFlatTextureNames) + std::size(kCubeMapNames) != std::size(kTextureNames) + 1) return false;
+  for (std::string_view n : kFlatTextureNames)
+    if (!named(n) || (!n.empty() && !row(n)->paint)) return false;
+  for (std::string_view n : kCubeMapNames)
+    if (!named(n) || (!n.empty() && row(n)->paint)) return false;
+  return true;
+}
+static_assert(kindsSplitTheCatalog(), "the flat textures and the cube maps are the catalog's, each once");
+
 }  // namespace
+
+void sayUnknownTexture(const Component& owner, const char* field, std::string_view name, Choices kind) {
+  if (isChoice(kind, name)) return;
+  owner.log().error(std::string(owner.classInfo().name) + " on " + owner.gameObject().path() + ", field \"" + field +
+                    "\": \"" + std::string(name) + "\" is not one of " + choiceList(kind));
+}
 
 bool isCubeMap(std::string_view name) {
   const Row* r = row(name);

@@ -12,12 +12,25 @@
 
 namespace vg {
 
+class Component;
+
 // The empty name is no texture: the material's plain colour.
 inline constexpr const char* kTextureNames[] = {"",           "clean",        "pintura_prata", "pneu_limpo",
                                                 "pneu_sujo",  "ceu_dia_cubo", "ceu_noite_cubo"};
 inline constexpr Choices kTextures{kTextureNames};
+// A field that takes one kind alone names one of that kind or none: a tyre's texture (clean
+// or muddy) is a flat one, a reflection's or the sky's look for the day or the night a cube
+// map. Each name is also one of kTextureNames (TextureCatalog.cpp holds them to it).
+inline constexpr const char* kFlatTextureNames[] = {"", "clean", "pintura_prata", "pneu_limpo", "pneu_sujo"};
+inline constexpr Choices kFlatTextures{kFlatTextureNames};
+inline constexpr const char* kCubeMapNames[] = {"", "ceu_dia_cubo", "ceu_noite_cubo"};
+inline constexpr Choices kCubeMaps{kCubeMapNames};
 
 bool isCubeMap(std::string_view name);
+// For a texture field that the scene loader leaves unchecked (the tests' own scenes stand
+// other names in it): an error line naming the component's object and class, the field, the
+// name and the names it takes; nothing when the name is one of `kind`.
+void sayUnknownTexture(const Component& owner, const char* field, std::string_view name, Choices kind);
 // The pixels of a flat texture of that name, `size` pixels a side, the same on every run;
 // nothing for no texture, a cube map or a name that is none of these.
 std::optional<RgbaImage> paintTexture(std::string_view name, int size);

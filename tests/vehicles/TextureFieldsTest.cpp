@@ -1,0 +1,109 @@
+// The wheels' and the cube maps' texture fields of the default city, each with a typo: where
+// the scene loader checks the field the city does not load, and the fault names the file and
+// line, the object, the component and the field; the tyre's mud and the own car's day and
+// night cube maps load and say the name that is none in the log. A texture of the wrong kind
+// (a flat one for a cube map) is such a typo too.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/platform/Log.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The city's scenes in a folder of their own, with the first `from` in `file` written `to`.
+fs::path cityWith(const std::string& file, const std::string& from, const std::string& to) {
+  const fs::path dir = fs::temp_directory_path() / ("viagora-textures-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(fs::path(VIAGORA_SOURCE_ASSETS) / "scenes", dir, fs::copy_options::recursive);
+  std::ifstream in(dir / file);
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string yaml = text.str();
+  const auto at = yaml.find(from);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << file << " no longer holds " << from;
+    return dir;
+  }
+  yaml.replace(at, from.size(), to);
+  std::ofstream(dir / file) << yaml;
+  return dir;
+}
+
+class TextureFieldsTest : public SceneFixture {
+ protected:
+  ~TextureFieldsTest() override { fs::remove_all(dir_); }
+  // The load's fault, or "" when the city loads.
+  std::string loadCity(const std::string& file, const std::string& from, const std::string& to) {
+    dir_ = cityWith(file, from, to);
+    world.setSceneSource(vg::sceneSourceFromDirectory(dir_));
+    try {
+      load("Cidade");
+      frames(1);
+    } catch (const vg::SceneError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  fs::path dir_;
+};
+
+TEST_F(TextureFieldsTest, ATypoInACheckedTextureFieldStopsTheCityNamingWhereItIs) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {"parts/carro.yaml", "RodaLimpa: pneu_limpo", "RodaLimpa: pneu_limpx",
+       {"carro.yaml:46:", "object \"CarroJogador\"", "component Vehicle_Functions", "field \"RodaLimpa\"",
+        "\"pneu_limpx\" is not one of", "\"pneu_sujo\""}},
+      {"parts/empregos.yaml", "DiaCube: ceu_dia_cubo", "DiaCube: ceu_dia_cuba",
+       {"empregos.yaml:91:", "object \"Empregos/Caminhao\"", "component SistemaDeCaminhao", "field \"DiaCube\"",
+        "\"ceu_dia_cuba\" is not one of", "\"ceu_noite_cubo\""}},
+      // A flat texture where a cube map belongs, in the template of every job vehicle.
+      {"templates/veiculo_emprego.yaml", "bakedTexture: ceu_dia_cubo", "bakedTexture: pneu_limpo",
+       {"veiculo_emprego.yaml:69:", "component ReflectionProbe", "field \"bakedTexture\"",
+        "\"pneu_limpo\" is not one of"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    const std::string error = loadCity(c.file, c.from, c.to);
+    for (const std::string& part : c.said) EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
+  }
+}
+
+TEST_F(TextureFieldsTest, TheMudsAndTheOwnCarsCubeMapsLoadAndSayANameThatIsNone) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"RodaSuja: pneu_sujo", "RodaSuja: pneu_suj",
+       "Vehicle_Wheel on Lama, field \"RodaSuja\": \"pneu_suj\" is not one of"},
+      {"NoiteCube: ceu_noite_cubo", "NoiteCube: ceu_noite",
+       "Vehicle_Functions on CarroJogador, field \"NoiteCube\": \"ceu_noite\" is not one of"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    log = vg::Log();
+    EXPECT_EQ(loadCity("parts/carro.yaml", c.from, c.to), "");
+    EXPECT_EQ(errorLines(c.said), 1);
+  }
+  // The city as it stands names only textures there are.
+  log = vg::Log();
+  EXPECT_EQ(loadCity("parts/carro.yaml", "RodaSuja: pneu_sujo", "RodaSuja: pneu_sujo"), "");
+  EXPECT_EQ(errorLines("is not one of"), 0);
+}
+
+}  // namespace
