@@ -41,8 +41,10 @@ void Vehicle_Functions::fields(vg::FieldVisitor& v) {
   v.field("Barra_Combustível", Barra_Combustivel);
   VG_FIELDS(v, TextoFuel, NomeParaSalvar, TempoParaSalvar, CurrentFuel, RodasOriginais, RodaEsp1, RodaEsp2, RodaOrbit,
                RodaBBS, EstaDesativada, LuzesNight, Dia, Noite, DiaLuz, NoiteLuz, DiaFog, NoiteFog, ReflexoVeh,
-               ReflexoAutoEscola, ReflexoOnibus, ReflexoViatura, ReflexoCaminhao, DiaCube, NoiteCube, DiaButton,
-               NightButton, SomDia, SomNoite, PosCamera, BarraFome, Fome, Celular, EntraVeiculo, EntraVeiculoAutoEscola,
+               ReflexoAutoEscola, ReflexoOnibus, ReflexoViatura, ReflexoCaminhao);
+  v.field("DiaCube", DiaCube, vg::kCubeMaps);
+  v.field("NoiteCube", NoiteCube, vg::kCubeMaps);
+  VG_FIELDS(v, DiaButton, NightButton, SomDia, SomNoite, PosCamera, BarraFome, Fome, Celular, EntraVeiculo, EntraVeiculoAutoEscola,
                EntraVeiculoCaminhao, EntraVeiculoOnibus, EntraVeiculoViatura, BotaoBranco, BotaoPreto, TextoClimatico,
                TextoHorario, DirectionalLightSol, Som1, Som2, Som3, Som);
 }
@@ -69,9 +71,6 @@ void Vehicle_Functions::operations(vg::Operations<Vehicle_Functions>& ops) {
 }
 
 void Vehicle_Functions::awake() {
-  // The sky's cube maps pass from here to the reflections: a name that is none goes to the log.
-  vg::sayUnknownTexture(*this, "DiaCube", DiaCube, vg::kCubeMaps);
-  vg::sayUnknownTexture(*this, "NoiteCube", NoiteCube, vg::kCubeMaps);
   // The tank as it was saved; a car never saved starts full. A saved level the tank cannot
   // hold (a hand-edited or damaged save) is brought back into it.
   const float capacity = std::max(Controlador->fuelCapacity, 0.0f);

@@ -15,8 +15,10 @@ class Vehicle_Wheel : public vg::Component {
   vg::Ref<vg::Material> Roda;
   bool ToDentro = false;
 
-  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, RodaSuja, Roda, ToDentro); }
-  void awake() override { vg::sayUnknownTexture(*this, "RodaSuja", RodaSuja, vg::kFlatTextures); }
+  void fields(vg::FieldVisitor& v) override {
+    v.field("RodaSuja", RodaSuja, vg::kFlatTextures);
+    VG_FIELDS(v, Roda, ToDentro);
+  }
   void onTriggerEnter(vg::Collider& other) override;
 };
 

@@ -68,7 +68,7 @@ inline std::string carScene(const std::string& carFields = "", const std::string
   std::string vf = "      - type: Vehicle_Functions\n        Controlador: Car\n        Veiculo: Car\n"
                    "        SkinVeículo: Assets/Paint\n        Roda: Assets/Tyre\n        RodaLimpa: clean\n"
                    "        Personagem: Walker\n        NomeParaSalvar: Fuel\n        TempoParaSalvar: 2\n"
-                   "        DiaCube: day_cube\n        NoiteCube: night_cube\n        DiaFog: [0.7, 0.8, 0.9, 1]\n"
+                   "        DiaCube: ceu_dia_cubo\n        NoiteCube: ceu_noite_cubo\n        DiaFog: [0.7, 0.8, 0.9, 1]\n"
                    "        NoiteFog: [0.1, 0.1, 0.2, 1]\n        BotaoBranco: [1, 1, 1, 1]\n        BotaoPreto: [0, 0, 0, 1]\n"
                    "        PosCamera: [5, 300, 7]\n"
                    "        Velocidades: [HUD/Speed0, HUD/Speed1, HUD/Speed2, HUD/Speed3, HUD/Speed4, HUD/Speed5]\n"

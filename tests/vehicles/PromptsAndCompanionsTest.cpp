@@ -66,7 +66,7 @@ class PromptsTest : public SceneFixture {
     position: [0, 0, 30]
     components:
       - {type: Collider, isTrigger: true, size: [4, 4, 4]}
-      - {type: Vehicle_Wheel, RodaSuja: dirty, Roda: Assets/Tyre}
+      - {type: Vehicle_Wheel, RodaSuja: pneu_sujo, Roda: Assets/Tyre}
   - name: Gate
     position: [0, 0, 40]
     components:
@@ -145,7 +145,7 @@ TEST_F(PromptsTest, WheelsGoOnAtTheStartAndComeOutOfTheMudDirty) {
   moveTo("Walker", 30);
   EXPECT_EQ(tyre.mainTexture, "clean");
   moveTo("Car", 30);
-  EXPECT_EQ(tyre.mainTexture, "dirty");
+  EXPECT_EQ(tyre.mainTexture, "pneu_sujo");
   EXPECT_TRUE(at("Mud").getComponent<game::Vehicle_Wheel>()->ToDentro);
 }
 

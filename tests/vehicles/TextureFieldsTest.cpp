@@ -1,8 +1,6 @@
-// The wheels' and the cube maps' texture fields of the default city, each with a typo: where
-// the scene loader checks the field the city does not load, and the fault names the file and
-// line, the object, the component and the field; the tyre's mud and the own car's day and
-// night cube maps load and say the name that is none in the log. A texture of the wrong kind
-// (a flat one for a cube map) is such a typo too.
+// The wheels' and the cube maps' texture fields of the default city, each with a typo: the
+// city does not load, and the fault names the file and line, the object, the component and
+// the field. A texture of the wrong kind (a flat one for a cube map) is such a typo too.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "game/platform/Log.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -74,36 +71,17 @@ TEST_F(TextureFieldsTest, ATypoInACheckedTextureFieldStopsTheCityNamingWhereItIs
       {"templates/veiculo_emprego.yaml", "bakedTexture: ceu_dia_cubo", "bakedTexture: pneu_limpo",
        {"veiculo_emprego.yaml:69:", "component ReflectionProbe", "field \"bakedTexture\"",
         "\"pneu_limpo\" is not one of"}},
+      {"parts/carro.yaml", "RodaSuja: pneu_sujo", "RodaSuja: pneu_suj",
+       {"carro.yaml:991:", "component Vehicle_Wheel", "field \"RodaSuja\"", "\"pneu_suj\" is not one of"}},
+      {"parts/carro.yaml", "NoiteCube: ceu_noite_cubo", "NoiteCube: ceu_noite",
+       {"carro.yaml:114:", "object \"CarroJogador\"", "component Vehicle_Functions", "field \"NoiteCube\"",
+        "\"ceu_noite\" is not one of"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     const std::string error = loadCity(c.file, c.from, c.to);
     for (const std::string& part : c.said) EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
   }
-}
-
-TEST_F(TextureFieldsTest, TheMudsAndTheOwnCarsCubeMapsLoadAndSayANameThatIsNone) {
-  struct Case {
-    const char* from;
-    const char* to;
-    const char* said;
-  };
-  const Case cases[] = {
-      {"RodaSuja: pneu_sujo", "RodaSuja: pneu_suj",
-       "Vehicle_Wheel on Lama, field \"RodaSuja\": \"pneu_suj\" is not one of"},
-      {"NoiteCube: ceu_noite_cubo", "NoiteCube: ceu_noite",
-       "Vehicle_Functions on CarroJogador, field \"NoiteCube\": \"ceu_noite\" is not one of"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.to);
-    log = vg::Log();
-    EXPECT_EQ(loadCity("parts/carro.yaml", c.from, c.to), "");
-    EXPECT_EQ(errorLines(c.said), 1);
-  }
-  // The city as it stands names only textures there are.
-  log = vg::Log();
-  EXPECT_EQ(loadCity("parts/carro.yaml", "RodaSuja: pneu_sujo", "RodaSuja: pneu_sujo"), "");
-  EXPECT_EQ(errorLines("is not one of"), 0);
 }
 
 }  // namespace

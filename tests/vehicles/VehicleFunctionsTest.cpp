@@ -155,7 +155,7 @@ TEST_F(VehicleFunctionsTest, EveningAndMorningTurnTheReflectionsAndTheSunsShadow
 
   clock.text = "17:30";
   frames(1);
-  for (const char* p : probes) EXPECT_EQ(get<vg::ReflectionProbe>(p).bakedTexture, "night_cube") << p;
+  for (const char* p : probes) EXPECT_EQ(get<vg::ReflectionProbe>(p).bakedTexture, "ceu_noite_cubo") << p;
   EXPECT_EQ(sun.shadows, "none");
   // Only the reflections and the shadows: the sky and the lights stay as they were.
   EXPECT_EQ(services.render.skybox.get(), &get<vg::Material>("Assets/DaySky"));
@@ -164,7 +164,7 @@ TEST_F(VehicleFunctionsTest, EveningAndMorningTurnTheReflectionsAndTheSunsShadow
 
   clock.text = "06:30";
   frames(1);
-  for (const char* p : probes) EXPECT_EQ(get<vg::ReflectionProbe>(p).bakedTexture, "day_cube") << p;
+  for (const char* p : probes) EXPECT_EQ(get<vg::ReflectionProbe>(p).bakedTexture, "ceu_dia_cubo") << p;
   EXPECT_EQ(sun.shadows, "soft");
 }
 
@@ -201,7 +201,7 @@ TEST_F(VehicleFunctionsTest, StartUpCleansTheWheelsShowsTheSkinsForFiveSecondsAn
   load("Cidade");
   get<vg::Image>("HUD/MusicImage").setEnabled(false);
   get<vg::Material>("Assets/Paint").shader = "Mobile/Diffuse";
-  get<vg::Material>("Assets/Tyre").mainTexture = "dirty";
+  get<vg::Material>("Assets/Tyre").mainTexture = "pneu_sujo";
   frames(1);
   EXPECT_TRUE(get<vg::Image>("HUD/MusicImage").enabled());
   EXPECT_EQ(get<vg::Material>("Assets/Paint").shader, "Standard");
@@ -271,7 +271,7 @@ TEST_F(VehicleFunctionsTest, DayAndNightLooks) {
   EXPECT_TRUE(active("Car/NightLights"));
   EXPECT_FALSE(active("Sky/DaySound"));
   EXPECT_TRUE(active("Sky/NightSound"));
-  EXPECT_EQ(get<vg::ReflectionProbe>("Sky/ProbeTruck").bakedTexture, "night_cube");
+  EXPECT_EQ(get<vg::ReflectionProbe>("Sky/ProbeTruck").bakedTexture, "ceu_noite_cubo");
   for (int i = 0; i < 8; ++i) EXPECT_EQ(get<vg::Image>("HUD/Icon" + std::to_string(i)).color, (vg::Color{1, 1, 1, 1}));
 
   press("HUD/Day");
@@ -284,7 +284,7 @@ TEST_F(VehicleFunctionsTest, DayAndNightLooks) {
   EXPECT_FALSE(active("Car/NightLights"));
   EXPECT_TRUE(active("Sky/DaySound"));
   EXPECT_FALSE(active("Sky/NightSound"));
-  EXPECT_EQ(get<vg::ReflectionProbe>("Car/Probe").bakedTexture, "day_cube");
+  EXPECT_EQ(get<vg::ReflectionProbe>("Car/Probe").bakedTexture, "ceu_dia_cubo");
   for (int i = 0; i < 8; ++i) EXPECT_EQ(get<vg::Image>("HUD/Icon" + std::to_string(i)).color, (vg::Color{0, 0, 0, 1}));
 }
 

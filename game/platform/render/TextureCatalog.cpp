@@ -89,12 +89,6 @@ static_assert(kindsSplitTheCatalog(), "the flat textures and the cube maps are t
 
 }  // namespace
 
-void sayUnknownTexture(const Component& owner, const char* field, std::string_view name, Choices kind) {
-  if (isChoice(kind, name)) return;
-  owner.log().error(std::string(owner.classInfo().name) + " on " + owner.gameObject().path() + ", field \"" + field +
-                    "\": \"" + std::string(name) + "\" is not one of " + choiceList(kind));
-}
-
 bool isCubeMap(std::string_view name) {
   const Row* r = row(name);
   return r && !r->paint;

@@ -27,10 +27,6 @@ inline constexpr const char* kCubeMapNames[] = {"", "ceu_dia_cubo", "ceu_noite_c
 inline constexpr Choices kCubeMaps{kCubeMapNames};
 
 bool isCubeMap(std::string_view name);
-// For a texture field that the scene loader leaves unchecked (the tests' own scenes stand
-// other names in it): an error line naming the component's object and class, the field, the
-// name and the names it takes; nothing when the name is one of `kind`.
-void sayUnknownTexture(const Component& owner, const char* field, std::string_view name, Choices kind);
 // The pixels of a flat texture of that name, `size` pixels a side, the same on every run;
 // nothing for no texture, a cube map or a name that is none of these.
 std::optional<RgbaImage> paintTexture(std::string_view name, int size);
