@@ -86,6 +86,7 @@ void World::wake(GameObject& o) {
 
 void World::liveStateChanged(GameObject& o) {
   ++activeVersion_;
+  triggers_->liveChanged(o);
   if (!o.inScene_) return;
   if (o.activeInHierarchy()) {
     wake(o);
@@ -97,6 +98,7 @@ void World::liveStateChanged(GameObject& o) {
 void World::transformMoved(GameObject& o) { triggers_->moved(o); }
 
 void World::componentEnabledChanged(Component& c) {
+  if (&c.classInfo() == &ClassInfo::of<Collider>()) triggers_->changed(static_cast<Collider&>(c));
   GameObject& o = c.gameObject();
   if (!o.inScene_ || !o.activeInHierarchy()) return;
   updateLive(c);

@@ -118,8 +118,8 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsSilently) {
 
 TEST_F(TriggerTest, SpheresMeetByDistanceNotByTheirBoxes) {
   vg::Collider& body = *at("Car/Body").getComponent<vg::Collider>();
-  body.shape = "sphere";
-  body.radius = 0.5f;
+  body.setShape("sphere");
+  body.setRadius(0.5f);
   // The gate's corner is at (1, 1); a sphere centred at (1.4, 1.4) is 0.57 from it, so its
   // bounding box overlaps the gate but the sphere does not.
   at("Car").transform().setPosition({1.4f, 1.4f, 0});
@@ -136,7 +136,7 @@ TEST_F(TriggerTest, AStillTriggerThatIsMovedOrResizedIsMetWhereItIsNow) {
   EXPECT_EQ(step(), kEnter);
   at("Gate").transform().setPosition({0, 0, 0});
   EXPECT_EQ(step(), kExit);
-  at("Gate").getComponent<vg::Collider>()->size = {20, 2, 2};
+  at("Gate").getComponent<vg::Collider>()->setSize({20, 2, 2});
   EXPECT_EQ(step(), kEnter);
   vg::GameObject& holder = world.createObject("Holder");
   at("Gate").setParent(&holder);
@@ -164,7 +164,7 @@ class SelfRemover : public vg::Component {
 
 TEST_F(TriggerTest, AnObjectThatRemovesItselfMidFrameHearsNoMoreContactsThatFrame) {
   vg::GameObject& second = world.createObject("Gate2");
-  second.addComponent<vg::Collider>().isTrigger = true;
+  second.addComponent<vg::Collider>().setTrigger(true);
   at("Car").addComponent<SelfRemover>();
   carAt(0);  // in both gates at once
   frames(1, 0.06f);  // three fixed steps
