@@ -36,6 +36,7 @@ bool GameObject::keptAcrossLoads() const {
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_->stateChanged();
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
