@@ -127,7 +127,7 @@ bool overlap(const Collider& a, const Collider::Bounds& ba, const Collider& b, c
 bool collidersOverlap(const Collider& a, const Collider& b) { return overlap(a, a.worldBounds(), b, b.worldBounds()); }
 
 namespace {
-enum class Phase { Enter, Stay, Exit };
+using Phase = TriggerSystem::Phase;
 
 void deliverTo(GameObject& object, Collider& other, Phase phase) {
   // Copy: a handler may add components to the object.
@@ -198,6 +198,7 @@ void TriggerSystem::classify() {
     queue_.push_back(s);
   }
   seenAt_.assign(stillIndex_.size(), 0);
+  liveMoversStale_ = true;
   cells_.clear();
   wide_.clear();
   classified_ = true;
@@ -237,8 +238,13 @@ void TriggerSystem::refile(std::uint32_t s) {
 }
 
 void TriggerSystem::recheck(const Collider& c) {
+  if (!classified_) return;  // all are looked at once sorted again
   const auto slot = c.stillSlot_;
-  if (!classified_ || slot < 0 || std::size_t(slot) >= still_.size()) return;  // all are looked at once sorted again
+  if (slot < 0) {  // a moving one: which of them are live is looked at again
+    liveMoversStale_ = true;
+    return;
+  }
+  if (std::size_t(slot) >= still_.size()) return;
   Still& st = still_[static_cast<std::size_t>(slot)];
   if (st.queued) return;
   st.queued = true;
@@ -317,17 +323,19 @@ void TriggerSystem::step() {
 
   refreshStill();
   moving_.clear();
-  for (std::uint32_t i : movingIndex_) {
+  if (liveMoversStale_) {
+    liveMovers_.clear();
+    for (std::uint32_t i : movingIndex_)
+      if (live(*colliders_[i])) liveMovers_.push_back(i);
+    liveMoversStale_ = false;
+  }
+  for (std::uint32_t i : liveMovers_) {
     Collider* c = colliders_[i];
-    if (live(*c)) moving_.push_back({c, c->worldBounds(), i});
+    moving_.push_back({c, c->worldBounds(), i});
   }
 
-  struct Notice {
-    Collider* a;
-    Collider* b;
-    Phase phase;
-  };
-  std::vector<Notice> events;
+  std::vector<Notice>& events = events_;
+  events.clear();
   // Two still things never touch: every pair has a moving side. A pair of two moving
   // colliders is met from the one that comes first. Each mover meets the others in the
   // scene's order, as contacts keep it.
@@ -335,10 +343,20 @@ void TriggerSystem::step() {
   for (std::size_t mi = 0; mi < moving_.size(); ++mi) {
     const Live& m = moving_[mi];
     near.clear();
+    // Only those that may meet it go on to be sorted: a trigger on one side, another object,
+    // boxes that touch. The full test follows in the scene's order.
+    const bool movingTrigger = m.collider->isTrigger();
+    const GameObject* own = &m.collider->gameObject();
+    auto mayMeet = [&](const Live& other) {
+      return (movingTrigger || other.collider->isTrigger()) && boxesOverlap(m.bounds, other.bounds) &&
+             &other.collider->gameObject() != own;
+    };
     forStillNear(m.bounds, [&](std::uint32_t s) {
-      near.push_back({colliders_[stillIndex_[s]], still_[s].bounds, stillIndex_[s]});
+      const Live other{colliders_[stillIndex_[s]], still_[s].bounds, stillIndex_[s]};
+      if (mayMeet(other)) near.push_back(other);
     });
-    for (std::size_t mj = mi + 1; mj < moving_.size(); ++mj) near.push_back(moving_[mj]);
+    for (std::size_t mj = mi + 1; mj < moving_.size(); ++mj)
+      if (mayMeet(moving_[mj])) near.push_back(moving_[mj]);
     std::sort(near.begin(), near.end(), [](const Live& x, const Live& y) { return x.index < y.index; });
     for (const Live& other : near) {
       const bool first = m.index < other.index;

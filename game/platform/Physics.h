@@ -103,6 +103,7 @@ class TriggerSystem {
   // Its fields or its enabled flag changed:
   void changed(const Collider& c);
   std::size_t contactCount() const { return contacts_.size(); }
+  enum class Phase : std::uint8_t { Enter, Stay, Exit };  // of a contact, as it is told
 
  private:
   struct Contact {
@@ -136,6 +137,10 @@ class TriggerSystem {
   std::uint64_t classifiedVersion_ = 0;
   std::vector<std::uint32_t> movingIndex_, stillIndex_;  // into colliders_, in order
   std::vector<Live> moving_;                             // this step's live moving colliders
+  // The live ones among the moving colliders, looked at again only after one of them was
+  // switched on or off (its object's active state, its enabled flag).
+  std::vector<std::uint32_t> liveMovers_;
+  bool liveMoversStale_ = true;
   // Still colliders, by position in stillIndex_: each one's box as last filed, whether it was
   // live then, whether it waits for a look, and the squares it is filed under (or among the
   // wide ones).
@@ -153,6 +158,12 @@ class TriggerSystem {
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // square -> positions in still_
   std::vector<std::uint32_t> wide_;  // still colliders too big for the squares: always looked at
   std::vector<Live> near_;            // one mover's meetings, kept to save allocations
+  struct Notice {
+    Collider* a;
+    Collider* b;
+    Phase phase;
+  };
+  std::vector<Notice> events_;  // one step's, delivered at its end; kept to save allocations
   std::vector<std::uint32_t> seenAt_;  // the last visit_ that met each still collider
   std::uint32_t visit_ = 0;
   // The moving colliders of the body last asked about, as the last sorting found them: a car

@@ -1,4 +1,7 @@
 // Fixed steps and the trigger contacts they produce.
+#include <stdexcept>
+#include <string_view>
+
 #include "PlatformFixture.h"
 
 namespace vgtest {
@@ -143,6 +146,48 @@ TEST_F(TriggerTest, AStillTriggerThatIsMovedOrResizedIsMetWhereItIsNow) {
   EXPECT_EQ(step(), kStay);
   holder.transform().setPosition({0, 0, 30});  // only the parent moves
   EXPECT_EQ(step(), kExit);
+}
+
+// Writes one Vec3 field by name, as the scene loader, a script's `set field` and the
+// inspector do: through the component's field list, with no setter in between.
+class Vec3Writer final : public vg::FieldVisitor {
+ public:
+  Vec3Writer(const char* name, vg::Vec3 value) : name_(name), value_(value) {}
+  void field(const char* name, vg::Vec3& v) override {
+    if (std::string_view(name) == name_) v = value_;
+  }
+
+ private:
+  const char* name_;
+  vg::Vec3 value_;
+};
+
+TEST_F(TriggerTest, AStillTriggerChangedThroughItsFieldListIsMetAsItIsNow) {
+  carAt(6);
+  EXPECT_EQ(step(), Trace{});
+  vg::Collider& gate = *at("Gate").getComponent<vg::Collider>();
+  Vec3Writer wider("size", {20, 2, 2});
+  gate.fields(wider);
+  EXPECT_EQ(step(), kEnter);
+  Vec3Writer aside("center", {0, 0, 40});
+  gate.fields(aside);
+  EXPECT_EQ(step(), kExit);
+  // A moving collider changed the same way counts as much: at 1.2 its box of 1 would touch
+  // the gate's.
+  gate.setCenter({0, 0, 0});
+  gate.setSize({2, 2, 2});
+  carAt(1.2f);
+  vg::Collider& body = *at("Car/Body").getComponent<vg::Collider>();
+  Vec3Writer shrunk("size", {0.1f, 0.1f, 0.1f});
+  body.fields(shrunk);
+  EXPECT_EQ(step(), Trace{}) << "the body's box no longer reaches the gate";
+  body.setSize({1, 1, 1});
+  at("Car").setActive(false);  // a moving one switched off and on through its parent
+  EXPECT_EQ(step(), Trace{});
+  at("Car").setActive(true);
+  EXPECT_EQ(step(), kEnter);
+  EXPECT_THROW(body.setShape("cone"), std::invalid_argument);
+  EXPECT_FALSE(body.isSphere());
 }
 
 TEST_F(TriggerTest, ARigidBodyAddedLaterMakesTheWallMove) {
