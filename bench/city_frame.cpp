@@ -36,6 +36,9 @@ void BM_CityFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(session.world().objects().size());
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+// The same frames every run (the car drives on, and later frames cost otherwise): the one
+// to count instructions on, --benchmark_filter=BM_CityFrame/iterations:300.
+BENCHMARK(BM_CityFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the city's first frame: every scene file checked, the city built and
 // woken, as the game starts.

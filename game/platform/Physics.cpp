@@ -130,11 +130,11 @@ namespace {
 using Phase = TriggerSystem::Phase;
 
 void deliverTo(GameObject& object, Collider& other, Phase phase) {
-  // Copy: a handler may add components to the object.
-  const std::size_t n = object.components().size();
+  // Those there now: a handler may add components to the object, which hear the next one.
+  const std::vector<Component*>& listeners = object.triggerListeners();
+  const std::size_t n = listeners.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component& c = *object.components()[i];
-    if (!(c.classInfo().hooks & kHookTrigger)) continue;
+    Component& c = *listeners[i];
     switch (phase) {
       case Phase::Enter: c.onTriggerEnter(other); break;
       case Phase::Stay: c.onTriggerStay(other); break;
