@@ -95,8 +95,9 @@ class TriggerSystem {
   // Whether a solid collider that moves with `body` overlaps a still solid collider (one
   // without a rigid body): a wall, a building, a post.
   bool bodyBlocked(const Rigidbody& body);
-  // What makes a still collider be looked at again; one that hears none of these costs
-  // nothing per step. The transform of its object, or of one of its parents, changed:
+  // What makes a still collider be looked at again (and, for a moving one, whether it is
+  // live); one that hears none of these costs nothing per step. The transform of its object,
+  // or of one of its parents, changed:
   void moved(GameObject& object);
   // Its object's active-in-hierarchy state changed:
   void liveChanged(GameObject& object);
