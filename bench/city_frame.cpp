@@ -11,6 +11,10 @@
 
 namespace {
 
+// The measured frames have a function of their own, so that callgrind counts them alone,
+// without the start and the warm-up frames: --toggle-collect='*measuredCityFrame*'.
+[[gnu::noinline]] void measuredCityFrame(app::Session& session) { session.frame(1.0f / 60.0f); }
+
 void BM_CityFrame(benchmark::State& state) {
   app::SessionOptions options;
   options.assets = VIAGORA_SOURCE_ASSETS;
@@ -28,10 +32,13 @@ void BM_CityFrame(benchmark::State& state) {
       v->consumeFuel = false;
     }
   for (int i = 0; i < 60; ++i) session.frame(1.0f / 60.0f);
-  for (auto _ : state) session.frame(1.0f / 60.0f);
+  for (auto _ : state) measuredCityFrame(session);
   state.counters["objects"] = static_cast<double>(session.world().objects().size());
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);
+// The same frames every run (the car drives on, and later frames cost otherwise): the one
+// to count instructions on, --benchmark_filter=BM_CityFrame/iterations:300.
+BENCHMARK(BM_CityFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the city's first frame: every scene file checked, the city built and
 // woken, as the game starts.

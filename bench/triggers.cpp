@@ -23,8 +23,8 @@ void BM_TriggerStep(benchmark::State& state) {
     vg::GameObject& o = world.createObject("Gatilho" + std::to_string(i));
     o.transform().setPosition({static_cast<float>((i % 20) * 40), 0, static_cast<float>((i / 20) * 40)});
     auto& c = o.addComponent<vg::Collider>();
-    c.isTrigger = true;
-    c.size = {8, 4, 8};
+    c.setTrigger(true);
+    c.setSize({8, 4, 8});
   }
   for (int i = 0; i < 3; ++i) {
     vg::GameObject& body = world.createObject("Movel" + std::to_string(i));

@@ -138,7 +138,7 @@ std::vector<MapFootprint> mapFootprints(const std::vector<const vg::GameObject*>
     // A vehicle's or walker's own colliders are their body, drawn as such.
     if (o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>()) continue;
     for (const vg::Collider* c : o->getComponents<vg::Collider>())
-      if (c->enabled()) (c->isTrigger ? triggers : solids).push_back(c);
+      if (c->enabled()) (c->isTrigger() ? triggers : solids).push_back(c);
   }
   std::vector<MapFootprint> out;
   std::vector<MapFootprint> stations;

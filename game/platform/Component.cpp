@@ -24,7 +24,10 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (owner_) owner_->world().componentEnabledChanged(*this);
+  if (owner_) {
+    owner_->world().stateChanged();
+    owner_->world().componentEnabledChanged(*this);
+  }
 }
 
 void Component::startSequence(Sequence sequence) {

@@ -1,5 +1,6 @@
 #pragma once
 // A component: owned by one object, with an enabled flag and the engine's optional hooks.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -88,6 +89,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool wasLive_ = false;  // active and enabled, as last told through onEnable/onDisable
+  std::uint64_t order_ = 0;  // when it was attached, among its world's components
 };
 
 // Declares the class name for reflection; put it first in the class body.

@@ -36,6 +36,7 @@ bool GameObject::keptAcrossLoads() const {
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_->stateChanged();
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -67,6 +68,7 @@ Component& GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  if (ref.classInfo().hooks & kHookTrigger) triggerListeners_.push_back(&ref);
   world_->structureChanged();
   world_->componentAttached(ref);
   return ref;

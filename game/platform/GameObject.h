@@ -73,6 +73,9 @@ class GameObject {
   }
   Component* getComponent(std::string_view className) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Those of its components that hear trigger contacts, in the same order: the trigger
+  // system tells only these (components are only ever added, so the list is kept as they come).
+  const std::vector<Component*>& triggerListeners() const { return triggerListeners_; }
 
   template <class T>
   T& addComponent() {
@@ -99,6 +102,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> triggerListeners_;
   LifelinePtr life_;
   Transform transform_;
 };

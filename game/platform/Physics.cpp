@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <stdexcept>
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
@@ -10,10 +10,50 @@
 
 namespace vg {
 
+Collider::Collider(const Collider& other)
+    : Component(other),
+      isTrigger_(other.isTrigger_),
+      shape_(other.shape_),
+      center_(other.center_),
+      size_(other.size_),
+      radius_(other.radius_) {}
+
+void Collider::changed() {
+  ++fieldStamp_;
+  if (stillSlot_ >= 0) world().triggers().changed(*this);
+}
+
+void Collider::setTrigger(bool on) {
+  isTrigger_ = on;
+  changed();
+}
+void Collider::setShape(std::string_view shape) {
+  if (!isChoice(kShapes, shape))
+    throw std::invalid_argument("a collider's shape is " + choiceList(kShapes) + ", not \"" + std::string(shape) + "\"");
+  shape_ = shape;
+  changed();
+}
+void Collider::setCenter(Vec3 c) {
+  center_ = c;
+  changed();
+}
+void Collider::setSize(Vec3 s) {
+  size_ = s;
+  changed();
+}
+void Collider::setRadius(float r) {
+  radius_ = r;
+  changed();
+}
+
 void Collider::fields(FieldVisitor& v) {
-  v.field("isTrigger", isTrigger);
-  v.field("shape", shape, kShapes);
-  VG_FIELDS(v, center, size, radius);
+  // Counted before the visitor writes: whoever reads the box next sees the change.
+  changed();
+  v.field("isTrigger", isTrigger_);
+  v.field("shape", shape_, kShapes);
+  v.field("center", center_);
+  v.field("size", size_);
+  v.field("radius", radius_);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -26,29 +66,24 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Collider::Bounds Collider::worldBounds() const {
-  // Fields set by code count as a change too: they are compared with what the box was made of.
   const std::uint64_t stamp = gameObject().transform().chainStamp();
-  if (stamp != boundsStamp_ || !(center == boundsCenter_) || !(size == boundsSize_) || radius != boundsRadius_ ||
-      isSphere() != boundsSphere_) {
+  if (stamp != boundsStamp_ || fieldStamp_ != boundsFieldStamp_) {
     bounds_ = computeBounds();
     boundsStamp_ = stamp;
-    boundsCenter_ = center;
-    boundsSize_ = size;
-    boundsRadius_ = radius;
-    boundsSphere_ = isSphere();
+    boundsFieldStamp_ = fieldStamp_;
   }
   return bounds_;
 }
 
 Collider::Bounds Collider::computeBounds() const {
   const Transform& t = gameObject().transform();
-  const Vec3 c = t.transformPoint(center);
+  const Vec3 c = t.transformPoint(center_);
   const Vec3 s = t.lossyScale();
   if (isSphere()) {
-    const float r = radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    const float r = radius_ * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return {c - Vec3{r, r, r}, c + Vec3{r, r, r}};
   }
-  const Vec3 h{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+  const Vec3 h{std::fabs(size_.x * s.x) * 0.5f, std::fabs(size_.y * s.y) * 0.5f, std::fabs(size_.z * s.z) * 0.5f};
   // The box's extent along each world axis, whatever its rotation.
   const Quat q = t.rotation();
   const Vec3 ax = q * Vec3{1, 0, 0}, ay = q * Vec3{0, 1, 0}, az = q * Vec3{0, 0, 1};
@@ -92,14 +127,14 @@ bool overlap(const Collider& a, const Collider::Bounds& ba, const Collider& b, c
 bool collidersOverlap(const Collider& a, const Collider& b) { return overlap(a, a.worldBounds(), b, b.worldBounds()); }
 
 namespace {
-enum class Phase { Enter, Stay, Exit };
+using Phase = TriggerSystem::Phase;
 
 void deliverTo(GameObject& object, Collider& other, Phase phase) {
-  // Copy: a handler may add components to the object.
-  const std::size_t n = object.components().size();
+  // Those there now: a handler may add components to the object, which hear the next one.
+  const std::vector<Component*>& listeners = object.triggerListeners();
+  const std::size_t n = listeners.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component& c = *object.components()[i];
-    if (!(c.classInfo().hooks & kHookTrigger)) continue;
+    Component& c = *listeners[i];
     switch (phase) {
       case Phase::Enter: c.onTriggerEnter(other); break;
       case Phase::Stay: c.onTriggerStay(other); break;
@@ -140,11 +175,6 @@ bool cellRange(const Collider::Bounds& b, std::int64_t& x0, std::int64_t& z0, st
   return x1 >= x0 && z1 >= z0 && (x1 - x0 + 1) * (z1 - z0 + 1) <= kMaxCells;
 }
 
-template <class T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 std::uint64_t cellKey(std::int64_t x, std::int64_t z) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
 }
@@ -157,17 +187,18 @@ void TriggerSystem::classify() {
     Collider& c = *colliders_[i];
     const bool moves = c.attachedRigidbody() != nullptr;
     c.stillSlot_ = moves ? -1 : static_cast<std::int32_t>(stillIndex_.size());
-    // A still one's transform says when it moves; its box is worked out below, on the first look.
+    // A still one's transform says when it moves; its box is worked out on the first look.
     if (!moves) c.gameObject().transform().setWatched(true);
     (moves ? movingIndex_ : stillIndex_).push_back(i);
   }
-  stillColliders_.clear();
-  for (std::uint32_t i : stillIndex_) stillColliders_.push_back(colliders_[i]);
   still_.assign(stillIndex_.size(), Still{});
-  solidStill_.clear();
-  for (std::uint32_t s = 0; s < stillIndex_.size(); ++s)
-    if (!colliders_[stillIndex_[s]]->isTrigger) solidStill_.push_back(s);
+  queue_.clear();
+  for (std::uint32_t s = 0; s < stillIndex_.size(); ++s) {
+    still_[s].queued = true;
+    queue_.push_back(s);
+  }
   seenAt_.assign(stillIndex_.size(), 0);
+  liveMoversStale_ = true;
   cells_.clear();
   wide_.clear();
   classified_ = true;
@@ -175,43 +206,29 @@ void TriggerSystem::classify() {
   ++classifyCount_;
 }
 
-inline void TriggerSystem::refreshStill(std::uint32_t s) {
-  const Collider& c = *stillColliders_[s];
-  const Still& st = still_[s];
-  const bool isLive = c.enabled() && c.gameObject().activeInHierarchy();
-  // The common case, a live one that neither moved nor changed: nothing to do. The fields are
-  // compared bit for bit, the cheaper test: where it differs from comparing numbers (a sign of
-  // zero, a not-a-number) the box comes out the same.
-  if (isLive && st.live && !st.moved && sameBits(c.center, st.center) && sameBits(c.size, st.size) &&
-      sameBits(c.radius, st.radius) && c.shape.size() == st.shapeLength)
-    return;
-  refile(s, isLive);
+void TriggerSystem::classifyIfStale() {
+  if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
 }
 
 void TriggerSystem::refreshStill() {
-  if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
-  // A still collider costs a look at its live flags and fields here, its transform telling
-  // when it moved; only one that moved, changed or was switched on or off changes squares.
-  solidStill_.clear();
-  for (std::uint32_t s = 0; s < stillIndex_.size(); ++s) {
-    refreshStill(s);
-    if (!stillColliders_[s]->isTrigger) solidStill_.push_back(s);
+  classifyIfStale();
+  // Only those that heard of a change: a still collider left alone costs nothing here.
+  for (std::size_t i = 0; i < queue_.size(); ++i) {
+    const std::uint32_t s = queue_[i];
+    still_[s].queued = false;
+    refile(s);
   }
+  queue_.clear();
 }
 
-void TriggerSystem::refile(std::uint32_t s, bool isLive) {
+void TriggerSystem::refile(std::uint32_t s) {
   const Collider& c = *colliders_[stillIndex_[s]];
   Still& st = still_[s];
-  if (!isLive) {
+  if (!(c.enabled() && c.gameObject().activeInHierarchy())) {
     if (st.live) unindex(s);
     st.live = false;
     return;
   }
-  st.moved = false;
-  st.center = c.center;
-  st.size = c.size;
-  st.radius = c.radius;
-  st.shapeLength = c.shape.size();
   const Collider::Bounds b = c.worldBounds();
   if (st.live && sameBounds(b, st.bounds)) return;
   if (st.live) unindex(s);
@@ -220,13 +237,29 @@ void TriggerSystem::refile(std::uint32_t s, bool isLive) {
   index(s);
 }
 
-void TriggerSystem::moved(GameObject& object) {
-  if (!classified_) return;  // everything is looked at when sorted again
-  for (const auto& c : object.components())
-    if (&c->classInfo() == &ClassInfo::of<Collider>())
-      if (const auto slot = static_cast<const Collider&>(*c).stillSlot_; slot >= 0 && std::size_t(slot) < still_.size())
-        still_[static_cast<std::size_t>(slot)].moved = true;
+void TriggerSystem::recheck(const Collider& c) {
+  if (!classified_) return;  // all are looked at once sorted again
+  const auto slot = c.stillSlot_;
+  if (slot < 0) {  // a moving one: which of them are live is looked at again
+    liveMoversStale_ = true;
+    return;
+  }
+  if (std::size_t(slot) >= still_.size()) return;
+  Still& st = still_[static_cast<std::size_t>(slot)];
+  if (st.queued) return;
+  st.queued = true;
+  queue_.push_back(static_cast<std::uint32_t>(slot));
 }
+
+void TriggerSystem::moved(GameObject& object) { liveChanged(object); }
+
+void TriggerSystem::liveChanged(GameObject& object) {
+  if (!classified_) return;
+  for (const auto& c : object.components())
+    if (&c->classInfo() == &ClassInfo::of<Collider>()) recheck(static_cast<const Collider&>(*c));
+}
+
+void TriggerSystem::changed(const Collider& c) { recheck(c); }
 
 void TriggerSystem::index(std::uint32_t s) {
   Still& st = still_[s];
@@ -290,17 +323,19 @@ void TriggerSystem::step() {
 
   refreshStill();
   moving_.clear();
-  for (std::uint32_t i : movingIndex_) {
+  if (liveMoversStale_) {
+    liveMovers_.clear();
+    for (std::uint32_t i : movingIndex_)
+      if (live(*colliders_[i])) liveMovers_.push_back(i);
+    liveMoversStale_ = false;
+  }
+  for (std::uint32_t i : liveMovers_) {
     Collider* c = colliders_[i];
-    if (live(*c)) moving_.push_back({c, c->worldBounds(), i});
+    moving_.push_back({c, c->worldBounds(), i});
   }
 
-  struct Notice {
-    Collider* a;
-    Collider* b;
-    Phase phase;
-  };
-  std::vector<Notice> events;
+  std::vector<Notice>& events = events_;
+  events.clear();
   // Two still things never touch: every pair has a moving side. A pair of two moving
   // colliders is met from the one that comes first. Each mover meets the others in the
   // scene's order, as contacts keep it.
@@ -308,10 +343,20 @@ void TriggerSystem::step() {
   for (std::size_t mi = 0; mi < moving_.size(); ++mi) {
     const Live& m = moving_[mi];
     near.clear();
+    // Only those that may meet it go on to be sorted: a trigger on one side, another object,
+    // boxes that touch. The full test follows in the scene's order.
+    const bool movingTrigger = m.collider->isTrigger();
+    const GameObject* own = &m.collider->gameObject();
+    auto mayMeet = [&](const Live& other) {
+      return (movingTrigger || other.collider->isTrigger()) && boxesOverlap(m.bounds, other.bounds) &&
+             &other.collider->gameObject() != own;
+    };
     forStillNear(m.bounds, [&](std::uint32_t s) {
-      near.push_back({colliders_[stillIndex_[s]], still_[s].bounds, stillIndex_[s]});
+      const Live other{colliders_[stillIndex_[s]], still_[s].bounds, stillIndex_[s]};
+      if (mayMeet(other)) near.push_back(other);
     });
-    for (std::size_t mj = mi + 1; mj < moving_.size(); ++mj) near.push_back(moving_[mj]);
+    for (std::size_t mj = mi + 1; mj < moving_.size(); ++mj)
+      if (mayMeet(moving_[mj])) near.push_back(moving_[mj]);
     std::sort(near.begin(), near.end(), [](const Live& x, const Live& y) { return x.index < y.index; });
     for (const Live& other : near) {
       const bool first = m.index < other.index;
@@ -319,7 +364,7 @@ void TriggerSystem::step() {
       const Live& hi = first ? other : m;
       Collider* a = lo.collider;
       Collider* b = hi.collider;
-      if (!(a->isTrigger || b->isTrigger)) continue;
+      if (!(a->isTrigger() || b->isTrigger())) continue;
       if (&a->gameObject() == &b->gameObject()) continue;
       if (!overlap(*a, lo.bounds, *b, hi.bounds)) continue;
       auto it = std::find_if(contacts_.begin(), contacts_.end(),
@@ -348,9 +393,9 @@ void TriggerSystem::step() {
 }
 
 bool TriggerSystem::bodyBlocked(const Rigidbody& body) {
-  // Called between steps, when still things may have moved: they are read as they are now.
-  // Most still colliders are trigger volumes, passed over at the first look.
-  if (!classified_ || world_.structureVersion() != classifiedVersion_) classify();
+  // Called between steps, when still things may have moved: those that did are filed again
+  // first, so they are met where they are now, and only those near the body are looked at.
+  refreshStill();
   // A collider's body changes only with the structure, which sorts them again.
   if (moversOf_ != &body || moversCount_ != classifyCount_) {
     bodyMovers_.clear();
@@ -361,15 +406,15 @@ bool TriggerSystem::bodyBlocked(const Rigidbody& body) {
   }
   for (std::uint32_t i : bodyMovers_) {
     const Collider* mover = colliders_[i];
-    if (mover->isTrigger || !live(*mover)) continue;
+    if (mover->isTrigger() || !live(*mover)) continue;
     const Collider::Bounds mb = mover->worldBounds();
-    // The solid ones as the last step sorted them (a trigger volume is passed over).
-    for (std::uint32_t s : solidStill_) {
-      const Collider* still = stillColliders_[s];
-      if (still->isTrigger) continue;
-      refreshStill(s);  // its box as it is now, filed again if it moved
-      if (still_[s].live && overlap(*mover, mb, *still, still_[s].bounds)) return true;
-    }
+    bool blocked = false;
+    forStillNear(mb, [&](std::uint32_t s) {
+      const Collider& still = *colliders_[stillIndex_[s]];
+      // Trigger volumes, most still colliders, are passed over.
+      if (!blocked && !still.isTrigger() && overlap(*mover, mb, still, still_[s].bounds)) blocked = true;
+    });
+    if (blocked) return true;
   }
   return false;
 }

@@ -119,6 +119,7 @@ void KeyValueStore::set(std::string_view key, StoreValue value) {
     if (it->second.value == value) return;
     it->second.value = std::move(value);
   }
+  ++changes_;
   if (!it->second.dirty) {
     it->second.dirty = true;
     dirty_.push_back(&*it);

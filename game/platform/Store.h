@@ -75,6 +75,9 @@ class KeyValueStore {
   // throws if the commit fails.
   void flush();
   std::size_t pendingChanges() const { return dirty_.size(); }
+  // Counts the writes that changed an entry (or made one): what was written can be kept as
+  // written until this moves.
+  std::uint64_t changes() const { return changes_; }
   // How many batches of changes were committed (written to the backend when there is one);
   // a script marks it and asks later whether the save was written since.
   std::uint64_t commits() const { return commits_; }
@@ -105,6 +108,7 @@ class KeyValueStore {
   Map entries_;
   std::vector<Map::value_type*> dirty_;  // map nodes stay put when the map grows
   std::uint64_t commits_ = 0;
+  std::uint64_t changes_ = 0;
   Clock::time_point now_{};  // the time of the latest tick: the store's clock is the one it is fed
   Clock::time_point nextCommit_{};
   int failures_ = 0;  // commits failed in a row

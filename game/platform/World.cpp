@@ -42,10 +42,7 @@ const std::vector<Component*>& World::componentsOfClass(const ClassInfo& info) c
 }
 
 void World::componentAttached(Component& c) {
-  const std::uint8_t hooks = c.classInfo().hooks;
-  if (hooks & kHookUpdate) updateList_.push_back(&c);
-  if (hooks & kHookLateUpdate) lateList_.push_back(&c);
-  if (hooks & kHookFixedUpdate) fixedList_.push_back(&c);
+  c.order_ = ++attachCount_;
   if (auto* col = dynamic_cast<Collider*>(&c)) triggers_->add(*col);
   GameObject& o = c.gameObject();
   if (!o.inScene_ || !o.activeInHierarchy()) return;
@@ -60,6 +57,8 @@ void World::updateLive(Component& c) {
   const bool now = c.isActiveAndEnabled();
   if (now == c.wasLive_) return;
   c.wasLive_ = now;
+  // The runs change before the hook runs, so one that switches itself back is right.
+  if (c.started_) now ? joinRuns(c) : leaveRuns(c);
   if (now) {
     c.onEnable();
     if (!c.started_ && !c.startQueued_) {
@@ -86,6 +85,7 @@ void World::wake(GameObject& o) {
 
 void World::liveStateChanged(GameObject& o) {
   ++activeVersion_;
+  triggers_->liveChanged(o);
   if (!o.inScene_) return;
   if (o.activeInHierarchy()) {
     wake(o);
@@ -97,6 +97,7 @@ void World::liveStateChanged(GameObject& o) {
 void World::transformMoved(GameObject& o) { triggers_->moved(o); }
 
 void World::componentEnabledChanged(Component& c) {
+  if (&c.classInfo() == &ClassInfo::of<Collider>()) triggers_->changed(static_cast<Collider&>(c));
   GameObject& o = c.gameObject();
   if (!o.inScene_ || !o.activeInHierarchy()) return;
   updateLive(c);
@@ -115,18 +116,60 @@ void World::runPendingStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    if (c->wasLive_) joinRuns(*c);
     c->start();
   }
   startQueue_.clear();
 }
 
+namespace {
+constexpr std::uint8_t kRunHooks[] = {kHookUpdate, kHookLateUpdate, kHookFixedUpdate};  // by RunKind
+}  // namespace
+
+void World::joinRuns(Component& c) {
+  for (int k = 0; k < kRunKinds; ++k) {
+    if (!(c.classInfo().hooks & kRunHooks[k])) continue;
+    auto& items = runs_[k].items;
+    const auto at = std::lower_bound(items.begin(), items.end(), c.order_,
+                                     [](const Component* x, std::uint64_t order) { return x->order_ < order; });
+    if (at != items.end() && *at == &c) continue;
+    items.insert(at, &c);
+    runs_[k].changed = true;
+  }
+}
+
+void World::leaveRuns(Component& c) {
+  for (int k = 0; k < kRunKinds; ++k) {
+    if (!(c.classInfo().hooks & kRunHooks[k])) continue;
+    auto& items = runs_[k].items;
+    const auto at = std::lower_bound(items.begin(), items.end(), c.order_,
+                                     [](const Component* x, std::uint64_t order) { return x->order_ < order; });
+    if (at == items.end() || *at != &c) continue;
+    items.erase(at);
+    runs_[k].changed = true;
+  }
+}
+
 template <class Fn>
-void World::forEachLive(std::vector<Component*>& list, Fn&& fn) {
-  // Index loop: a step may add components, which join from their next frame.
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c->started_ && c->isActiveAndEnabled()) fn(*c);
+void World::run(RunList& list, Fn&& fn) {
+  // The walk keeps its place by the order of the last one it called: a step that switches
+  // others on or off changes the list under it. One switched on ahead of the walk is called
+  // this frame, one switched off before its turn is not, none is called twice.
+  list.changed = false;
+  std::uint64_t last = 0;
+  for (std::size_t i = 0;; ++i) {
+    if (list.changed) {
+      list.changed = false;
+      i = static_cast<std::size_t>(std::upper_bound(list.items.begin(), list.items.end(), last,
+                                                    [](std::uint64_t order, const Component* x) {
+                                                      return order < x->order_;
+                                                    }) -
+                                   list.items.begin());
+    }
+    if (i >= list.items.size()) return;
+    Component& c = *list.items[i];
+    last = c.order_;
+    fn(c);
   }
 }
 
@@ -140,7 +183,7 @@ void World::runFixedSteps(float dt) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     ++steps;
     t.deltaTime = t.fixedDeltaTime;
-    forEachLive(fixedList_, [](Component& c) { c.fixedUpdate(); });
+    run(runs_[kRunFixed], [](Component& c) { c.fixedUpdate(); });
     services_.physics2d.step(t.fixedDeltaTime);
     triggers_->step();
   }
@@ -162,9 +205,9 @@ void World::frame(float dt) {
 
   runPendingStarts();
   runFixedSteps(t.deltaTime);
-  forEachLive(updateList_, [](Component& c) { c.update(); });
+  run(runs_[kRunUpdate], [](Component& c) { c.update(); });
   scheduler_.run(t.time);
-  forEachLive(lateList_, [](Component& c) { c.lateUpdate(); });
+  run(runs_[kRunLate], [](Component& c) { c.lateUpdate(); });
   flushDestroyed();
   inFrame_ = false;
   if (hasPendingScene_) {
@@ -203,9 +246,8 @@ void World::flushDestroyed() {
   for (GameObject* o : doomed) o->life_->alive = false;
   structureChanged();
   auto dead = [](Component* c) { return c->gameObject().destroyed(); };
-  std::erase_if(updateList_, dead);
-  std::erase_if(lateList_, dead);
-  std::erase_if(fixedList_, dead);
+  for (RunList& r : runs_)
+    if (std::erase_if(r.items, dead)) r.changed = true;
   std::erase_if(startQueue_, dead);
   triggers_->forgetDestroyed();
   for (GameObject* o : doomed)

@@ -79,17 +79,35 @@ class World {
   // Loads asked for by the game are refused with an error line when this says no.
   void setSceneExists(std::function<bool(const std::string&)> exists) { sceneExists_ = std::move(exists); }
 
-  // One whole frame of `dt` seconds of real time.
+  // One whole frame of `dt` seconds of real time, in this order: the pending start-up steps
+  // (those that become live during them start in the same pass), the fixed steps the
+  // accumulated time asks for (each: the fixed steps of the components, the 2D physics, the
+  // trigger contacts), the per-frame steps, the timed sequences, the late steps, then the
+  // objects destroyed during the frame go, and a scene load asked for happens.
+  //
+  // Each step visits only the components that have something to do: started, active and
+  // enabled, of a class that has that step, in the order they were attached. A component
+  // added during the frame starts at the next frame's start-up steps; one switched on during
+  // a step is visited in it when its turn is still ahead, one switched off before its turn is
+  // not, and none twice; one destroyed during the frame is visited until the frame's end.
   void frame(float dt);
   bool inFrame() const { return inFrame_; }
 
   // Counts changes of the hierarchy and of the components on objects, so what is derived
   // from them (a collider's rigid body) is looked up again only after one.
   std::uint64_t structureVersion() const { return structureVersion_; }
-  void structureChanged() { ++structureVersion_; }
+  void structureChanged() {
+    ++structureVersion_;
+    ++stateVersion_;
+  }
   // Counts changes of any object's active-in-hierarchy state, so an answer derived from
   // them can be kept until one.
   std::uint64_t activeVersion() const { return activeVersion_; }
+  // Counts changes of any object's own active flag and of any component's enabled flag (and
+  // everything structureVersion counts): what a step sets on objects and components stays as
+  // it set it until this moves.
+  std::uint64_t stateVersion() const { return stateVersion_; }
+  void stateChanged() { ++stateVersion_; }
   // The components of exactly this class on the objects not destroyed, in the objects' order,
   // found again only after the structure changed and shared by all who ask (the HUD's
   // canvases each ask for the panels every frame, and at start after every change).
@@ -110,15 +128,26 @@ class World {
   void runFixedSteps(float dt);
   void destroyNow(GameObject& object);
   void flushDestroyed();
+  // The components of one per-frame step that have something to do: started, active and
+  // enabled, in the order they were attached; kept as they come and go.
+  struct RunList {
+    std::vector<Component*> items;
+    bool changed = false;  // since the walk over it last found its place
+  };
+  enum RunKind : std::uint8_t { kRunUpdate, kRunLate, kRunFixed, kRunKinds };
+  void joinRuns(Component& c);
+  void leaveRuns(Component& c);
   template <class Fn>
-  void forEachLive(std::vector<Component*>& list, Fn&& fn);
+  void run(RunList& list, Fn&& fn);
 
   Services& services_;
   const ClassRegistry& registry_;
   Scheduler scheduler_;
   std::unique_ptr<TriggerSystem> triggers_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> updateList_, lateList_, fixedList_, startQueue_;
+  std::vector<Component*> startQueue_;
+  RunList runs_[kRunKinds];
+  std::uint64_t attachCount_ = 0;
   std::vector<GameObject*> pendingDestroy_;
   SceneSource sceneSource_;
   std::function<bool(const std::string&)> sceneExists_;
@@ -130,6 +159,7 @@ class World {
   double fixedAccumulator_ = 0;
   std::uint64_t structureVersion_ = 0;
   std::uint64_t activeVersion_ = 0;
+  std::uint64_t stateVersion_ = 0;
   struct ClassList {
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<Component*> components;

@@ -23,6 +23,7 @@ const std::array<std::string, DataGame::kWheels>& keysOf(int model) {
 }  // namespace
 
 void Loja_Rodas::fields(vg::FieldVisitor& v) {
+  seen_.forget();  // a visitor may point the lists elsewhere
   VG_FIELDS(v, DinheiroInsuficienteRodas, RodasVeiculo, BotoesComprar, BotaoEscolher, BotaoAnterior, BotaoProximo,
                QuantidadeRodas, RodasOriginais, RodaEsportiva1, RodaEsportiva2, RodaOrbital, RodaBBS,
                Esportiva1Estatica, Esportiva2Estatica, OrbitalEstatica, BBSEstatica, AtivaRodasOriginais,
@@ -45,7 +46,8 @@ ShopCatalogue::View Loja_Rodas::view() {
           DinheiroInsuficienteRodas,
           BotaoAnterior,
           BotaoProximo,
-          QuantidadeRodas};
+          QuantidadeRodas,
+          store()};
 }
 
 void Loja_Rodas::start() {
@@ -100,9 +102,12 @@ void Loja_Rodas::Anterior() {
 }
 
 void Loja_Rodas::update() {
-  if (!acting()) return;
+  if (!acting()) {
+    seen_.forget();  // when it acts again, the world has moved on
+    return;
+  }
   auto v = view();
-  ShopCatalogue::step(v, store(), log(), cursor_);
+  ShopCatalogue::step(v, seen_, world(), log(), cursor_);
 }
 
 void Loja_Rodas::Ativa(int style) {

@@ -57,6 +57,7 @@ class Loja_Rodas : public vg::Component {
   int model_;
   std::array<vg::Ref<vg::Renderer>*, DataGame::kWheels> displays_{};  // filled by view()
   BrowseCursorCheck cursor_;
+  ShopCatalogue::Seen seen_;
 };
 
 template <class T>

@@ -26,6 +26,7 @@ void show(vg::ObjectRef& o, bool on) {
 }  // namespace
 
 void Loja_Som::fields(vg::FieldVisitor& v) {
+  seen_.forget();  // a visitor may point the lists elsewhere
   VG_FIELDS(v, CanvasVeiculo, CameraVeiculo, CameraLojaSom, DesativaBotaoPersonagem, IconeLojasSom,
                CanvasDesejaEntrarLojaSom, CanvasLojaSom, DesejaEntrarLojaSom, DesativaSons, SonsVeiculo,
                BotoesComprarSom, BotaoEscolherSom, DinheiroInsuficienteSons, BotaoAnteriorSom, BotaoProximoSom,
@@ -40,7 +41,7 @@ ShopCatalogue::View Loja_Som::view() {
   return {classInfo().name.c_str(), DataGame::SonsIndex[model_], DataGame::SomFloat[model_], DataGame::Som[model_],
           keysOf(model_),           SonsVeiculo,                 BotoesComprarSom,           BotaoEscolherSom,
           displays_,                DinheiroInsuficienteSons,    BotaoAnteriorSom,           BotaoProximoSom,
-          QuantidadeSom};
+          QuantidadeSom,            store()};
 }
 
 void Loja_Som::start() {
@@ -107,9 +108,12 @@ void Loja_Som::Anterior() {
 }
 
 void Loja_Som::update() {
-  if (!acting()) return;
+  if (!acting()) {
+    seen_.forget();  // when it acts again, the world has moved on
+    return;
+  }
   auto v = view();
-  ShopCatalogue::step(v, store(), log(), cursor_);
+  ShopCatalogue::step(v, seen_, world(), log(), cursor_);
 }
 
 void Loja_Som::Ativa(int som) {

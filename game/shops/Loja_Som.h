@@ -60,6 +60,7 @@ class Loja_Som : public vg::Component {
   int model_;
   std::array<vg::Ref<vg::Renderer>*, DataGame::kSounds> displays_{};
   BrowseCursorCheck cursor_;
+  ShopCatalogue::Seen seen_;
 };
 
 template <class T>

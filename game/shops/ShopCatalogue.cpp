@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/platform/GameObject.h"
+#include "game/platform/World.h"
 #include "game/state/DataGame.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void ShopCatalogue::buy(View& v, int i, float price) {
   show(v.choose, i, true);
   hideDisplay(v, i);
   v.owned[i] = 1;
+  v.store.setFloat(v.keys[i], v.owned[i]);
   DataGame::Result -= price;
 }
 
@@ -44,14 +46,39 @@ void ShopCatalogue::previous(View& v) {
   else if (v.index > 0) --v.index;
 }
 
-void ShopCatalogue::step(View& v, vg::KeyValueStore& store, vg::Log& log, BrowseCursorCheck& check) {
+namespace {
+
+// Whether the family's state differs from what the last step saw (a not-a-number always does).
+template <class T, class S>
+bool differs(const std::vector<T>& seen, const S& now) {
+  if (seen.size() != now.size()) return true;
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    if (!(seen[i] == now[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+void ShopCatalogue::step(View& v, Seen& seen, const vg::World& world, vg::Log& log, BrowseCursorCheck& check) {
   const int n = static_cast<int>(v.owned.size());
-  // 1. Ownership reaches the store.
-  for (int i = 0; i < n; ++i) store.setFloat(v.keys[i], v.owned[i]);
+  const bool ownedChanged = differs(seen.owned, v.owned);
+  // 1. Ownership reaches the store: when it changed, or when the store did (a write of the
+  // same key elsewhere is put right, as writing it every frame would).
+  if (ownedChanged || seen.stored != v.store.changes()) {
+    for (int i = 0; i < n; ++i) v.store.setFloat(v.keys[i], v.owned[i]);
+    seen.stored = v.store.changes();
+    seen.owned.assign(v.owned.begin(), v.owned.end());
+  }
+  // The rest sets objects from the state; while neither moved, they are still as it set them.
+  if (!ownedChanged && seen.state == world.stateVersion() && seen.index == v.index && seen.highest == v.highest &&
+      !differs(seen.flags, v.flags))
+    return;
   // 2. Only the browsed item's preview; an index outside the catalogue shows none.
   const bool inRange = check.inRange(v.index, n, log, v.shop, "items");
+  // The browsed one is left on rather than switched off and on again.
+  const vg::GameObject* browsed = inRange && v.index < static_cast<int>(v.previews.size()) ? v.previews[v.index].get() : nullptr;
   for (const vg::ObjectRef& p : v.previews)
-    if (p) p->setActive(false);
+    if (p && p.get() != browsed) p->setActive(false);
   if (inRange) show(v.previews, v.index, true);
   // 3. An owned value of exactly 1 is an ownership.
   for (int i = 0; i < n; ++i)
@@ -68,6 +95,10 @@ void ShopCatalogue::step(View& v, vg::KeyValueStore& store, vg::Log& log, Browse
     show(v.choose, i, true);
     hideDisplay(v, i);
   }
+  seen.index = v.index;
+  seen.highest = v.highest;
+  seen.flags.assign(v.flags.begin(), v.flags.end());
+  seen.state = world.stateVersion();
 }
 
 }  // namespace game

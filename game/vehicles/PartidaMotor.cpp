@@ -8,8 +8,7 @@ namespace game {
 void PartidaMotor::start() { vg::bindClick(Botao, *this, &PartidaMotor::LigaDesliga); }
 
 vg::VehicleController* PartidaMotor::driven() const {
-  if (!Cameras->target) return nullptr;
-  auto* car = Cameras->target->getComponent<vg::VehicleController>();
+  auto* car = car_.on(Cameras->target.get());
   // The camera stays on a parked car while the player walks: only a car reading the keys is driven.
   return car && car->usePlayerInput && car->isActiveAndEnabled() ? car : nullptr;
 }

@@ -4,6 +4,7 @@
 // car or a job vehicle, whose engine a police occurrence cuts. On foot it does nothing. Its
 // label says what a press will do, and on foot only what the button is.
 #include "game/platform/Component.h"
+#include "game/platform/ComponentLookup.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
@@ -30,6 +31,9 @@ class PartidaMotor : public vg::Component {
   static constexpr const char* kStart = "LIGAR";
   static constexpr const char* kStop = "DESLIGAR";
   static constexpr const char* kOnFoot = "MOTOR";
+
+ private:
+  mutable vg::ComponentLookup<vg::VehicleController> car_;  // on the camera's target
 };
 
 }  // namespace game

@@ -19,8 +19,8 @@ class BusLineFixture : public SceneFixture {
     scenes["x"] = wired::wiredScene<T>(registry, name, given);
     load("x");
     auto& box = at(name).addComponent<vg::Collider>();
-    box.isTrigger = true;
-    box.size = {8, 4, 12};
+    box.setTrigger(true);
+    box.setSize({8, 4, 12});
     return get<T>(name);
   }
   // A moving body far away, with a collider tagged `tag` under it.
@@ -30,7 +30,7 @@ class BusLineFixture : public SceneFixture {
     root.transform().setPosition({500, 0, 0});
     vg::GameObject& part = world.createObject(name + "Corpo", &root);
     part.setTag(tag);
-    part.addComponent<vg::Collider>().size = {1, 1, 1};
+    part.addComponent<vg::Collider>().setSize({1, 1, 1});
     return root;
   }
   // Turns the wired vehicle at `path` into the bus: a rigid body that keeps its speed, with
@@ -45,8 +45,8 @@ class BusLineFixture : public SceneFixture {
     vg::GameObject& sensor = world.createObject("Sensor", &b);
     sensor.setTag("Final");
     auto& c = sensor.addComponent<vg::Collider>();
-    c.isTrigger = true;
-    c.size = {2, 2, 2};
+    c.setTrigger(true);
+    c.setSize({2, 2, 2});
     b.transform().setPosition({500, 0, 0});
     return car;
   }

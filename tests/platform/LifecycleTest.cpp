@@ -1,10 +1,27 @@
 // The order in which the world calls its components' hooks.
+#include <functional>
+#include <vector>
+
 #include "PlatformFixture.h"
 
 namespace vgtest {
 namespace {
 
-class LifecycleTest : public WorldFixture {};
+// Runs, in its per-frame step, what the test gave it: switches of other components mid-frame.
+class Switcher : public vg::Component {
+  VG_COMPONENT(Switcher)
+ public:
+  std::vector<std::function<void()>> actions;
+  void update() override {
+    for (auto& a : actions) a();
+    actions.clear();
+  }
+};
+
+class LifecycleTest : public WorldFixture {
+ protected:
+  LifecycleTest() { registry.add<Switcher>(); }
+};
 
 TEST_F(LifecycleTest, SceneCreationStepsAllRunBeforeAnyStartThenUpdateAndLateUpdate) {
   load(R"(objects:
@@ -125,6 +142,33 @@ TEST_F(LifecycleTest, AnObjectMadeInCodeRunsItsCreationStepsOnActivationAndStart
   EXPECT_EQ(take(), (Trace{"m.awake", "m.onEnable"}));
   frames(1);
   EXPECT_EQ(take(), (Trace{"m.start", "m.update", "m.lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentSwitchedMidFrameIsCalledOnlyWhenItsTurnIsStillAhead) {
+  load(R"(objects:
+  - {name: Early, components: [{type: Probe, id: early}]}
+  - {name: S, components: [{type: Switcher}]}
+  - {name: Late1, components: [{type: Probe, id: late1}]}
+  - {name: Late2, components: [{type: Probe, id: late2}]}
+  - {name: Late3, components: [{type: Probe, id: late3}]}
+)");
+  frames(1);
+  comp("Late2").setEnabled(false);
+  at("Late3").setActive(false);
+  take();
+  auto& s = comp<Switcher>("S");
+  s.actions = {[&] { comp("Early").setEnabled(false); },  // its turn passed: not called again
+               [&] { comp("Early").setEnabled(true); },
+               [&] { comp("Late1").setEnabled(false); },  // before its turn: not called
+               [&] { comp("Late2").setEnabled(true); },   // ahead of the walk: called
+               [&] { at("Late3").setActive(true); },
+               [&] { world.destroy(at("Late3")); }};      // visited until the frame's end
+  frames(1);
+  EXPECT_EQ(take(), (Trace{"early.update", "early.onDisable", "early.onEnable", "late1.onDisable", "late2.onEnable",
+                           "late3.onEnable", "late2.update", "late3.update", "early.lateUpdate", "late2.lateUpdate",
+                           "late3.lateUpdate", "late3.onDisable"}));
+  frames(1);
+  EXPECT_EQ(take(), (Trace{"early.update", "late2.update", "early.lateUpdate", "late2.lateUpdate"}));
 }
 
 }  // namespace

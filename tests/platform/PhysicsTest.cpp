@@ -1,4 +1,7 @@
 // Fixed steps and the trigger contacts they produce.
+#include <stdexcept>
+#include <string_view>
+
 #include "PlatformFixture.h"
 
 namespace vgtest {
@@ -118,8 +121,8 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsSilently) {
 
 TEST_F(TriggerTest, SpheresMeetByDistanceNotByTheirBoxes) {
   vg::Collider& body = *at("Car/Body").getComponent<vg::Collider>();
-  body.shape = "sphere";
-  body.radius = 0.5f;
+  body.setShape("sphere");
+  body.setRadius(0.5f);
   // The gate's corner is at (1, 1); a sphere centred at (1.4, 1.4) is 0.57 from it, so its
   // bounding box overlaps the gate but the sphere does not.
   at("Car").transform().setPosition({1.4f, 1.4f, 0});
@@ -136,13 +139,55 @@ TEST_F(TriggerTest, AStillTriggerThatIsMovedOrResizedIsMetWhereItIsNow) {
   EXPECT_EQ(step(), kEnter);
   at("Gate").transform().setPosition({0, 0, 0});
   EXPECT_EQ(step(), kExit);
-  at("Gate").getComponent<vg::Collider>()->size = {20, 2, 2};
+  at("Gate").getComponent<vg::Collider>()->setSize({20, 2, 2});
   EXPECT_EQ(step(), kEnter);
   vg::GameObject& holder = world.createObject("Holder");
   at("Gate").setParent(&holder);
   EXPECT_EQ(step(), kStay);
   holder.transform().setPosition({0, 0, 30});  // only the parent moves
   EXPECT_EQ(step(), kExit);
+}
+
+// Writes one Vec3 field by name, as the scene loader, a script's `set field` and the
+// inspector do: through the component's field list, with no setter in between.
+class Vec3Writer final : public vg::FieldVisitor {
+ public:
+  Vec3Writer(const char* name, vg::Vec3 value) : name_(name), value_(value) {}
+  void field(const char* name, vg::Vec3& v) override {
+    if (std::string_view(name) == name_) v = value_;
+  }
+
+ private:
+  const char* name_;
+  vg::Vec3 value_;
+};
+
+TEST_F(TriggerTest, AStillTriggerChangedThroughItsFieldListIsMetAsItIsNow) {
+  carAt(6);
+  EXPECT_EQ(step(), Trace{});
+  vg::Collider& gate = *at("Gate").getComponent<vg::Collider>();
+  Vec3Writer wider("size", {20, 2, 2});
+  gate.fields(wider);
+  EXPECT_EQ(step(), kEnter);
+  Vec3Writer aside("center", {0, 0, 40});
+  gate.fields(aside);
+  EXPECT_EQ(step(), kExit);
+  // A moving collider changed the same way counts as much: at 1.2 its box of 1 would touch
+  // the gate's.
+  gate.setCenter({0, 0, 0});
+  gate.setSize({2, 2, 2});
+  carAt(1.2f);
+  vg::Collider& body = *at("Car/Body").getComponent<vg::Collider>();
+  Vec3Writer shrunk("size", {0.1f, 0.1f, 0.1f});
+  body.fields(shrunk);
+  EXPECT_EQ(step(), Trace{}) << "the body's box no longer reaches the gate";
+  body.setSize({1, 1, 1});
+  at("Car").setActive(false);  // a moving one switched off and on through its parent
+  EXPECT_EQ(step(), Trace{});
+  at("Car").setActive(true);
+  EXPECT_EQ(step(), kEnter);
+  EXPECT_THROW(body.setShape("cone"), std::invalid_argument);
+  EXPECT_FALSE(body.isSphere());
 }
 
 TEST_F(TriggerTest, ARigidBodyAddedLaterMakesTheWallMove) {
@@ -164,7 +209,7 @@ class SelfRemover : public vg::Component {
 
 TEST_F(TriggerTest, AnObjectThatRemovesItselfMidFrameHearsNoMoreContactsThatFrame) {
   vg::GameObject& second = world.createObject("Gate2");
-  second.addComponent<vg::Collider>().isTrigger = true;
+  second.addComponent<vg::Collider>().setTrigger(true);
   at("Car").addComponent<SelfRemover>();
   carAt(0);  // in both gates at once
   frames(1, 0.06f);  // three fixed steps

@@ -52,7 +52,7 @@ class LiteralTriggers {
         if (j == m || (live[j].moving && j < m)) continue;
         vg::Collider* a = live[std::min(m, j)].c;
         vg::Collider* b = live[std::max(m, j)].c;
-        if (!(a->isTrigger || b->isTrigger) || &a->gameObject() == &b->gameObject()) continue;
+        if (!(a->isTrigger() || b->isTrigger()) || &a->gameObject() == &b->gameObject()) continue;
         if (!vg::collidersOverlap(*a, *b)) continue;
         bool found = false;
         for (auto& c : contacts_)
@@ -84,12 +84,12 @@ class TriggerOrderTest : public WorldFixture {
   TriggerOrderTest() { registry.add<Ear>(); }
   vg::Collider& volume(vg::GameObject& o, vg::Random& r) {
     auto& c = o.addComponent<vg::Collider>();
-    c.isTrigger = r.value() < 0.7f;
+    c.setTrigger(r.value() < 0.7f);
     if (r.value() < 0.3f) {
-      c.shape = "sphere";
-      c.radius = r.range(0.5f, 6.0f);
+      c.setShape("sphere");
+      c.setRadius(r.range(0.5f, 6.0f));
     } else {
-      c.size = {r.range(1.0f, 12.0f), 3, r.range(1.0f, 12.0f)};
+      c.setSize({r.range(1.0f, 12.0f), 3, r.range(1.0f, 12.0f)});
     }
     o.addComponent<Ear>().log = &heard;
     colliders.push_back(&c);
@@ -111,7 +111,7 @@ TEST_F(TriggerOrderTest, ABusyWorldHearsWhatThePlainProcedureHears) {
     still.push_back(parent ? parent : &o);
   }
   vg::GameObject& ground = world.createObject("Chao");
-  volume(ground, r).size = {2000, 1, 2000};
+  volume(ground, r).setSize({2000, 1, 2000});
   for (int i = 0; i < 6; ++i) {
     vg::GameObject& b = world.createObject("B" + std::to_string(i));
     b.addComponent<vg::Rigidbody>();
@@ -134,7 +134,11 @@ TEST_F(TriggerOrderTest, ABusyWorldHearsWhatThePlainProcedureHears) {
         break;
       }
       case 1: still[pick]->setActive(!still[pick]->activeSelf()); break;
-      case 2: colliders[static_cast<std::size_t>(pick)]->size.x = r.range(1.0f, 40.0f); break;
+      case 2: {
+        vg::Collider& c = *colliders[static_cast<std::size_t>(pick)];
+        c.setSize({r.range(1.0f, 40.0f), c.size().y, c.size().z});
+        break;
+      }
       case 3: colliders[static_cast<std::size_t>(pick)]->setEnabled(r.value() < 0.5f); break;
       default:
         if (s % 100 == 4) {  // a new volume mid-run

@@ -136,6 +136,32 @@ TEST_F(WheelShopTest, OnlyTheCopyOfTheDrivenCarsModelActsOnTheSharedMenu) {
   EXPECT_FALSE(active("Menu/Previa1"));
 }
 
+// The shop sets its menu and the store only when something changed, so what others change
+// in between must count as a change: a preview shown by someone else, the store's entry
+// written over, a purchase (in the store before the next frame, so a kill loses none).
+TEST_F(WheelShopTest, WhatOthersChangeIsPutRightAndAPurchaseIsStoredAtOnce) {
+  load("Cidade");
+  game::DataGame::Result = 10000;
+  frames(2);
+  ASSERT_TRUE(active("Menu/Previa0"));
+  base().Comprar(3);
+  EXPECT_EQ(store.getFloat("Roda3"), 1) << "stored at the purchase";
+  frames(1);
+  EXPECT_TRUE(active("Menu/Usar2"));
+  at("Menu/Previa2").setActive(true);
+  at("Menu/Usar2").setActive(false);
+  store.setFloat("Roda3", 0);
+  frames(1);
+  EXPECT_FALSE(active("Menu/Previa2"));
+  EXPECT_TRUE(active("Menu/Usar2"));
+  EXPECT_EQ(store.getFloat("Roda3"), 1);
+  // The browse index moved by anyone else (a script's set static) shows the new item.
+  game::DataGame::RodasIndex[0] = 1;
+  frames(1);
+  EXPECT_TRUE(active("Menu/Previa1"));
+  EXPECT_FALSE(active("Menu/Previa0"));
+}
+
 TEST_F(WheelShopTest, TheFittedStyleComesBackOnlyWhenItIsOneTheModelOwns) {
   struct Case {
     int stored;

@@ -75,4 +75,16 @@ TEST_F(MoneyTest, TheBalanceIsNotWrittenWhileTheHudIsHidden) {
   EXPECT_EQ(store.getFloat("Dinheiro"), 42.0f);
 }
 
+// Written only on a change, so a write by anyone else is a change too: the next frame ends
+// with the balance shown and stored again.
+TEST_F(MoneyTest, ATextOrStoreEntryWrittenOverIsPutRightTheNextFrame) {
+  DataGame::Result = 1500;
+  frames(1);
+  at("HUD/MoneyUI").getComponent<vg::Text>()->text = "R$ 9";
+  store.setFloat("Dinheiro", 9);
+  frames(1);
+  EXPECT_EQ(shown(), "R$ 1.500");
+  EXPECT_EQ(store.getFloat("Dinheiro"), 1500.0f);
+}
+
 }  // namespace

@@ -393,7 +393,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     // The solid colliders that have no body of their own stand as buildings of their size.
     if (!body && !isCar && !o->getComponentInParent<vg::VehicleController>() && !o->getComponentInParent<vg::Character>())
       for (const vg::Collider* c : o->getComponents<vg::Collider>()) {
-        if (!c->enabled() || c->isTrigger) continue;
+        if (!c->enabled() || c->isTrigger()) continue;
         const vg::Collider::Bounds b = c->worldBounds();
         const float bottom = std::max(b.min.y, 0.0f), top = std::max(b.max.y, bottom + 0.2f);
         const vg::Vec3 centre{(b.min.x + b.max.x) * 0.5f, bottom, (b.min.z + b.max.z) * 0.5f};

@@ -61,7 +61,7 @@ float clearFraction(const vg::World& world, vg::Vec3 from, vg::Vec3 to, const vg
     if (colliders.empty() || o->getComponentInParent<vg::VehicleController>() || o->getComponentInParent<vg::Character>())
       continue;
     for (const vg::Collider* c : colliders) {
-      if (!c->enabled() || c->isTrigger) continue;
+      if (!c->enabled() || c->isTrigger()) continue;
       const vg::Collider::Bounds b = c->worldBounds();
       // The camera only sits on the far side of tall things; kerbs and low walls pass under it.
       if (b.max.y - b.min.y < 1.5f) continue;

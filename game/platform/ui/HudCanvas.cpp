@@ -23,6 +23,7 @@ bool HudCanvas::steppedAside() const {
 }
 
 void HudCanvas::follow() {
+  if (followedState_ == world().stateVersion()) return;
   if (canvasVersion_ != world().structureVersion()) {
     canvas_ = gameObject().getComponent<Canvas>();
     canvasVersion_ = world().structureVersion();
@@ -31,6 +32,7 @@ void HudCanvas::follow() {
     const bool shown = !steppedAside() && (!shownWith || shownWith->activeInHierarchy());
     if (canvas->enabled() != shown) canvas->setEnabled(shown);
   }
+  followedState_ = world().stateVersion();
 }
 
 }  // namespace vg

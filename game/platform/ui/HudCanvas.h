@@ -19,7 +19,10 @@ class HudCanvas : public Component {
   // A copy finds its own panels and Canvas: what this one kept belongs to its own world.
   HudCanvas(const HudCanvas& other) : Component(other), shownWith(other.shownWith) {}
   ObjectRef shownWith;  // none: shown whenever no panel is
-  void fields(FieldVisitor& v) override { v.field("shownWith", shownWith, Optional); }
+  void fields(FieldVisitor& v) override {
+    followedState_ = ~std::uint64_t{0};  // a visitor may point shownWith elsewhere
+    v.field("shownWith", shownWith, Optional);
+  }
   void onEnable() override { follow(); }
   void update() override { follow(); }
   void lateUpdate() override { follow(); }
@@ -36,6 +39,9 @@ class HudCanvas : public Component {
   // The answer, kept until the structure or an object's active state changes.
   mutable bool answer_ = false;
   mutable std::uint64_t answerActiveVersion_ = ~std::uint64_t{0};
+  // The world's stateVersion when it last followed: what it follows (the panels, shownWith,
+  // its Canvas) changes only with that, so until it moves there is nothing to do.
+  std::uint64_t followedState_ = ~std::uint64_t{0};
   // Its own Canvas, looked up again on the same changes.
   class Canvas* canvas_ = nullptr;
   std::uint64_t canvasVersion_ = ~std::uint64_t{0};

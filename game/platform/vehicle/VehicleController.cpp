@@ -115,7 +115,7 @@ void VehicleController::fixedUpdate() {
   Transform& t = transform();
   const Vec3 fromPosition = t.position();
   const Quat fromRotation = t.rotation();
-  Rigidbody* body = gameObject().getComponent<Rigidbody>();
+  Rigidbody* body = body_.on(&gameObject());
   // A car that starts inside a wall may drive out of it; it is not held there.
   const bool wasBlocked = body && world().triggers().bodyBlocked(*body);
   const float steerRad = steer * maxSteerAngle * kDegToRad;

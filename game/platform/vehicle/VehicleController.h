@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "game/platform/Component.h"
+#include "game/platform/ComponentLookup.h"
 #include "game/platform/Math.h"
 
 namespace vg {
+
+class Rigidbody;
 
 class VehicleController : public Component {
   VG_COMPONENT(VehicleController)
@@ -65,6 +68,7 @@ class VehicleController : public Component {
   float cruise_ = 50;
   float arriveRadius_ = 2.5f;
   bool arrived_ = false;
+  ComponentLookup<Rigidbody> body_;  // its own, asked twice a step
 };
 
 }  // namespace vg
