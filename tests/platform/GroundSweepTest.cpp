@@ -1,7 +1,8 @@
 // The sweep finds exactly the pairs of points within reach of each other along both axes
 // (as floats give the differences), each once, whatever the points: a few or many, crowded
 // on one spot, exactly a reach apart, on both sides of the origin, not numbers at all or so
-// far out that the strips cannot hold them, and frame after frame as they move and jump.
+// far out that the strips cannot hold them, and frame after frame as they move and jump and
+// the reach wavers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,8 +81,10 @@ TEST_P(GroundSweepTest, FindsEveryPairWithinReachOnceAsTheyMove) {
   vg::GroundSweep sweep;
   for (int frame = 0; frame < 12; ++frame) {
     SCOPED_TRACE("frame " + std::to_string(frame));
-    sweep.update(points, c.reach);
-    const Pairs want = expected(points, c.reach);
+    // The reach wavers by a hair now and then, as the traffic's does when cars turn.
+    const float reach = c.reach * (1 + 1e-6f * static_cast<float>(frame % 3));
+    sweep.update(points, reach);
+    const Pairs want = expected(points, reach);
     EXPECT_EQ(found(sweep), want);
     if (frame == 0) EXPECT_FALSE(want.empty()) << "a crowd with nothing near: the sweep is not being tested";
     // Most creep on a little, some jump across the crowd; now and then one more or one less.

@@ -1,6 +1,7 @@
 #include "game/platform/traffic/GroundSweep.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vg {
 
@@ -18,7 +19,12 @@ void GroundSweep::update(std::span<const Vec3> points, float reach) {
   }
   // Strips a little over twice the reach wide, so that two points within reach of each other
   // lie in one strip or in two next to each other, however their z were rounded on the way.
-  const float perStrip = 1 / (2.01f * reach);
+  // The reach rounded up to an eighth of its power of two, so that a reach that wavers by a
+  // hair from frame to frame (the traffic's, as cars turn) keeps the strips and their order.
+  int power = 0;
+  std::frexp(reach, &power);
+  const float step = std::ldexp(1.0f, power - 4);
+  const float perStrip = 1 / (2.01f * std::max(reach, std::ceil(reach / step) * step));
   // Out to where the strips are still counted well above zero, with room to spare for the
   // rounding (a million metres for the traffic): those farther out are compared with all.
   far_ = std::min(1048576.0f, kStripBase / 2 / perStrip);
