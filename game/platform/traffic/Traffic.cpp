@@ -171,20 +171,28 @@ void TrafficManager::gatherBlockers() {
   // their free distance all at once.
   const float lookAhead = brakeDistance + keepClear;
   flattest_ = 1;
+  std::size_t n = blockers_.size();
   blockerOfCar_.resize(cars_.size());
+  blockers_.resize(n + cars_.size());
+  blockerAt_.resize(n + cars_.size());
+  freeAhead_.resize(n + cars_.size());
   for (std::size_t k = 0; k < cars_.size(); ++k) {
     const TrafficCar* car = cars_[k].get();
     blockerOfCar_[k] = -1;
     if (!car || !car->gameObject().activeSelf()) continue;
-    blockerOfCar_[k] = static_cast<std::int32_t>(blockers_.size());
+    blockerOfCar_[k] = static_cast<std::int32_t>(n);
     const Vec3 d = car->heading, p = car->position;
-    blockers_.push_back({&car->gameObject(), d, false});
-    blockerAt_.push_back(p);
+    blockers_[n] = {&car->gameObject(), d, false};
+    blockerAt_[n] = p;
     const float flat = d.x * d.x + d.z * d.z;  // the square of how much of it lies along the ground
     const bool looks = flat >= 0.25f && std::isfinite(flat) && std::isfinite(p.x) && std::isfinite(p.z);
-    freeAhead_.push_back(looks ? lookAhead : kNone);
+    freeAhead_[n] = looks ? lookAhead : kNone;
     if (looks) flattest_ = std::min(flattest_, flat);
+    ++n;
   }
+  blockers_.resize(n);
+  blockerAt_.resize(n);
+  freeAhead_.resize(n);
 }
 
 float TrafficManager::freeDistanceAhead(const TrafficCar& car, Vec3 position, Vec3 direction) const {
@@ -215,6 +223,16 @@ void TrafficManager::findFreeDistances() {
     if (!std::isnan(freeAhead_[a])) see(freeAhead_[a], *first.object, blockerAt_[a], first.forward, second, blockerAt_[b], halfWidth);
     if (!std::isnan(freeAhead_[b])) see(freeAhead_[b], *second.object, blockerAt_[b], second.forward, first, blockerAt_[a], halfWidth);
   });
+}
+
+inline const TrafficCar::Segment& TrafficManager::segmentOf(TrafficCar& car, const WaypointGraph& g) const {
+  TrafficCar::Segment& s = car.segment;
+  if (s.from != car.from || s.to != car.to || s.structure != structure_) {
+    const Vec3 a = g.positions[static_cast<std::size_t>(car.from)];
+    const Vec3 b = g.positions[static_cast<std::size_t>(car.to)];
+    s = {(b - a).normalized(), Vec3::distance(a, b), car.from, car.to, structure_};
+  }
+  return s;
 }
 
 void TrafficManager::drive(TrafficCar& car, const WaypointGraph& g, float dt, float free) {
@@ -256,16 +274,6 @@ void TrafficManager::turnAtEnd(TrafficCar& car, const WaypointGraph& g) {
     car.to = choice;
   }
   car.from = arrived;
-}
-
-const TrafficCar::Segment& TrafficManager::segmentOf(TrafficCar& car, const WaypointGraph& g) const {
-  TrafficCar::Segment& s = car.segment;
-  if (s.from != car.from || s.to != car.to || s.structure != structure_) {
-    const Vec3 a = g.positions[static_cast<std::size_t>(car.from)];
-    const Vec3 b = g.positions[static_cast<std::size_t>(car.to)];
-    s = {(b - a).normalized(), Vec3::distance(a, b), car.from, car.to, structure_};
-  }
-  return s;
 }
 
 void TrafficManager::pose(TrafficCar& car, const WaypointGraph& g) {
