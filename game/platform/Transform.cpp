@@ -1,6 +1,8 @@
 #include "game/platform/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "game/platform/GameObject.h"
 #include "game/platform/World.h"
@@ -35,6 +37,8 @@ void Transform::recompute() const {
     lossyScale_ = localScale_;
     chainStamp_ = stamp_;
   }
+  identity_ = position_.x == 0 && position_.y == 0 && position_.z == 0 && rotation_.x == 0 && rotation_.y == 0 &&
+              rotation_.z == 0 && rotation_.w == 1 && lossyScale_.x == 1 && lossyScale_.y == 1 && lossyScale_.z == 1;
   stale_ = false;
 }
 
@@ -43,9 +47,29 @@ Vec3 Transform::position() const {
   return position_;
 }
 
+namespace {
+
+// Under a parent whose world transform is the identity, the way back from a world position
+// to a local one gives the position itself, to the bit, for every number but -0 and those
+// that are not finite (which pick up the signs of the zeros on the way): those few take it.
+bool passesIdentityUnchanged(Vec3 v) {
+  auto plain = [](float f) {
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+  };
+  return plain(v.x) && plain(v.y) && plain(v.z);
+}
+
+}  // namespace
+
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  // Most objects that move hang under a group that stays where the world starts: for them
+  // the world position is the local one, without the inverse turn.
+  if (p && !(p->isIdentityInWorld() && passesIdentityUnchanged(world)))
+    localPosition_ = p->inverseTransformPoint(world);
+  else
+    localPosition_ = world;
   touch();
 }
 

@@ -49,6 +49,12 @@ class Transform {
   Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
+  // At the world's origin, unturned and unscaled (through its parents): what it holds sits
+  // in the world as it sits in it.
+  bool isIdentityInWorld() const {
+    refresh();
+    return identity_;
+  }
 
   // When this transform or any of its parents last changed (or was re-parented), on one clock
   // for the whole program: what is derived from world values can be kept until it moves on.
@@ -90,6 +96,7 @@ class Transform {
   mutable Quat rotation_{};
   mutable Vec3 lossyScale_{1, 1, 1};
   mutable std::uint64_t chainStamp_ = 0;
+  mutable bool identity_ = true;  // of the kept world values
   mutable bool stale_ = true;
   bool watched_ = false;
   static inline std::uint64_t clock_ = 0;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "game/platform/GameObject.h"
@@ -35,7 +36,12 @@ struct Hash {
 struct City {
   int side, cars, seed, frames;
   std::uint64_t expected;
+  vg::Vec3 origin{};          // of the grid, and the player's street with it
+  float rise = 0;             // streets that climb (GridRoad::rise)
+  bool playerListed = false;  // the player also among the vehicles to keep clear of
+  const char* label = "";
 };
+void PrintTo(const City& c, std::ostream* os) { *os << c.cars << " cars on " << c.side << " × " << c.side << " crossings" << c.label; }
 
 class TrafficStateTest : public SceneFixture, public ::testing::WithParamInterface<City> {
  protected:
@@ -46,7 +52,8 @@ class TrafficStateTest : public SceneFixture, public ::testing::WithParamInterfa
     const float extent = 60.0f * static_cast<float>(c.side - 1);
     scenes["Cidade"] = "objects:\n"
                        "  - name: Roads\n"
-                       "    components: [{type: GridRoad, side: " + std::to_string(c.side) + ", spacing: 60}]\n"
+                       "    components: [{type: GridRoad, side: " + std::to_string(c.side) + ", spacing: 60, origin: [" +
+                       std::to_string(c.origin.x) + ", 0, " + std::to_string(c.origin.z) + "], rise: " + std::to_string(c.rise) + "}]\n"
                        "  - name: Player\n"
                        "    components: [{type: VehicleController, usePlayerInput: false}]\n"
                        "  - name: Traffic\n"
@@ -54,7 +61,7 @@ class TrafficStateTest : public SceneFixture, public ::testing::WithParamInterfa
                        "      - {type: TrafficComponent, player: Player}\n"
                        "      - {type: TrafficManager, cameraTarget: Player, roadNetwork: Roads, radius: " +
                        std::to_string(extent) + ", carCount: " + std::to_string(c.cars) +
-                       ", seed: " + std::to_string(c.seed) + "}\n";
+                       ", seed: " + std::to_string(c.seed) + (c.playerListed ? ", keepClearOf: [Player]" : "") + "}\n";
     load("Cidade");
     vg::Transform& player = at("Player").transform();
     auto& manager = get<vg::TrafficManager>("Traffic");
@@ -63,9 +70,9 @@ class TrafficStateTest : public SceneFixture, public ::testing::WithParamInterfa
     for (int f = 0; f < c.frames; ++f) {
       // Along the middle street, eastwards, in its right lane.
       const float x = std::fmod(5.0f * static_cast<float>(f), extent);
-      player.setPosition({x, 0, 60.0f * static_cast<float>(c.side / 2) - 2.5f});
+      player.setPosition(c.origin + vg::Vec3{x, 0, 60.0f * static_cast<float>(c.side / 2) - 2.5f});
       player.setRotation(vg::Quat::lookRotation({1, 0, 0}));
-      if (f == c.frames / 2) manager.clearTrafficAround({extent / 2, 0, extent / 2}, 100);
+      if (f == c.frames / 2) manager.clearTrafficAround(c.origin + vg::Vec3{extent / 2, 0, extent / 2}, 100);
       frames(1);
       for (const auto& ref : manager.cars()) *stops += ref && ref->speed == 0;
     }
@@ -88,11 +95,18 @@ class TrafficStateTest : public SceneFixture, public ::testing::WithParamInterfa
   }
 };
 
-// Few cars (the scan), and crowds on small grids (many cars held up behind others).
+// Few cars (the scan), and crowds on small grids (many cars held up behind others). Then
+// streets steep enough for some cars to face more up or down than along (they look at every
+// blocker), the player listed twice, a grid round the origin on both sides, and one so far
+// out that the numbers there are coarse.
 const City kCities[] = {
     {12, 16, 7, 900, 0xe8e8cf51a2083835ull},
     {10, 200, 3, 900, 0x30796aa6696722dfull},
     {24, 1024, 11, 600, 0xf8f05fc993bb0efcull},
+    {12, 16, 5, 600, 0x776d98f51a58dee4ull, {}, 3, true, "_steep"},
+    {10, 200, 9, 600, 0x48a2ba561aacbcbdull, {}, 3, true, "_steep"},
+    {16, 300, 4, 400, 0x13bcaa8bbc26eed0ull, {-470, 0, -450}, 0, false, "_round_the_origin"},
+    {10, 120, 6, 300, 0x6a3ba4e5b09504adull, {2.5e6f, 0, -1.5e6f}, 0, false, "_far_out"},
 };
 
 TEST_P(TrafficStateTest, TheSameSeedGivesTheSameTrafficAsEver) {
@@ -103,6 +117,6 @@ TEST_P(TrafficStateTest, TheSameSeedGivesTheSameTrafficAsEver) {
   EXPECT_EQ(h, c.expected) << std::hex << "0x" << h << "ull";
 }
 INSTANTIATE_TEST_SUITE_P(Cities, TrafficStateTest, ::testing::ValuesIn(kCities),
-                         [](const auto& info) { return std::to_string(info.param.cars) + "cars"; });
+                         [](const auto& info) { return std::to_string(info.param.cars) + "cars" + info.param.label; });
 
 }  // namespace

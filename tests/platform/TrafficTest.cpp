@@ -153,4 +153,33 @@ TEST_F(TrafficTest, TheTrafficGathersAroundTheFollowedObject) {
   }
 }
 
+TEST_F(TrafficTest, TheCarsStandWhereTheyDriveWhereverTheTrafficsOwnObjectIs) {
+  start("        carCount: 6\n");
+  // The cars hang under the manager's object: at the origin their world position is their
+  // local one; moved and turned, it is worked back through it; back at the origin, again.
+  vg::Transform& holder = at("Traffic").transform();
+  auto standWhereTheyDrive = [&](float tolerance) {
+    for (std::size_t i = 0; i < 6; ++i) {
+      const vg::Vec3 drives = manager().cars()[i]->position, stands = where(i);
+      if (tolerance == 0) {
+        EXPECT_EQ(stands, drives) << i;
+      } else {
+        EXPECT_NEAR(stands.x, drives.x, tolerance) << i;
+        EXPECT_NEAR(stands.y, drives.y, tolerance) << i;
+        EXPECT_NEAR(stands.z, drives.z, tolerance) << i;
+      }
+    }
+  };
+  frames(30);
+  standWhereTheyDrive(0);
+  holder.setLocalPosition({120, 3, -40});
+  holder.setLocalEulerAngles({0, 30, 0});
+  frames(30);
+  standWhereTheyDrive(1e-3f);
+  holder.setLocalPosition({});
+  holder.setLocalEulerAngles({});
+  frames(30);
+  standWhereTheyDrive(0);
+}
+
 }  // namespace

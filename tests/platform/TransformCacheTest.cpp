@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "game/platform/Random.h"
@@ -125,6 +127,59 @@ TEST_F(TransformCache, AChangeReachesEveryTransformUnderIt) {
   EXPECT_NEAR(c.transform().position().x, 40, 1e-4f);
   EXPECT_NEAR(c.transform().position().y, 1, 1e-4f);
   EXPECT_NEAR(c.transform().position().z, 3, 1e-4f);
+}
+
+TEST_F(TransformCache, APositionSetUnderAParentAtTheOriginIsWhatTheInverseGivesToTheBit) {
+  // Parents whose world transform is the identity by different roads, and some only nearly
+  // so; positions of every kind, zeros of both signs and numbers that are not finite among
+  // them. The local position must be what the parent's inverse gives, and the world one what
+  // the parents give it back.
+  vg::GameObject& root = world.createObject("Raiz");
+  vg::GameObject& parent = world.createObject("Pai", &root);
+  vg::GameObject& child = world.createObject("Filho", &parent);
+  vg::Transform &r = root.transform(), &p = parent.transform();
+  struct Setup {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Setup setups[] = {
+      {"untouched", [] {}},
+      {"at -0", [&] { p.setLocalPosition({-0.0f, -0.0f, -0.0f}); }},
+      {"unturned with -0", [&] { p.setLocalRotation({-0.0f, -0.0f, -0.0f, 1}); }},
+      {"moved and moved back", [&] {
+         r.setLocalPosition({5, 0, -3});
+         p.setLocalPosition({-5, 0, 3});
+       }},
+      {"turned and turned back", [&] {
+         r.setLocalEulerAngles({0, 90, 0});
+         p.setLocalEulerAngles({0, -90, 0});
+       }},
+      {"scaled and scaled back", [&] {
+         p.setLocalScale({2, 2, 2});
+         p.position();
+         p.setLocalScale({1, 1, 1});
+       }},
+      {"a hair off", [&] { p.setLocalPosition({1e-7f, 0, 0}); }},
+      {"squashed", [&] { p.setLocalScale({1, 1, 0.5f}); }},
+      {"turned a little", [&] { p.setLocalEulerAngles({0, 0.001f, 0}); }},
+  };
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const vg::Vec3 worlds[] = {{1.5f, 0, -2},      {0, 0, 0},         {-0.0f, -0.0f, -0.0f}, {-0.0f, 1, 0},
+                             {3e38f, -3e38f, 1e-40f}, {inf, 0, 1}, {-inf, nan, 0},     {1e-45f, -1e-45f, 7}};
+  for (const Setup& setup : setups) {
+    for (vg::Transform* t : {&r, &p}) {
+      t->setLocalPosition({});
+      t->setLocalRotation({});
+      t->setLocalScale({1, 1, 1});
+    }
+    setup.apply();
+    for (const vg::Vec3 w : worlds) {
+      SCOPED_TRACE(std::string(setup.name) + ": " + std::to_string(w.x) + ", " + std::to_string(w.y) + ", " + std::to_string(w.z));
+      child.transform().setPosition(w);
+      EXPECT_TRUE(sameBits(child.transform().localPosition(), p.inverseTransformPoint(w)));
+      EXPECT_TRUE(sameBits(child.transform().position(), fresh(child).position));
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,11 @@ class GridRoad : public vg::Component, public vg::RoadNetwork {
  public:
   int side = 8;         // crossings along each street
   float spacing = 60;   // metres between crossings
-  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, side, spacing); }
+  vg::Vec3 origin{};    // where the first crossing is
+  // Crossings lifted by up to this many spacings, in a pattern, so that some streets climb
+  // steeply (the traffic's cars then face well up or down).
+  float rise = 0;
+  void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, side, spacing, origin, rise); }
   void awake() override {
     graph_.clear();
     for (int z = 0; z < side; ++z)
@@ -24,7 +28,8 @@ class GridRoad : public vg::Component, public vg::RoadNetwork {
         if (z + 1 < side) links[n++] = (z + 1) * side + x;
         if (x > 0) links[n++] = z * side + x - 1;
         if (z > 0) links[n++] = (z - 1) * side + x;
-        graph_.addWaypoint({spacing * x, 0, spacing * z}, 0, std::span<const int>(links, static_cast<std::size_t>(n)));
+        const float lift = rise == 0 ? 0 : rise * spacing * static_cast<float>((x * 7 + z * 3) % 4) / 3;
+        graph_.addWaypoint(origin + vg::Vec3{spacing * x, lift, spacing * z}, 0, std::span<const int>(links, static_cast<std::size_t>(n)));
       }
   }
   const vg::WaypointGraph* roadGraph() const override { return &graph_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/platform/GameObject.h"
@@ -20,19 +21,21 @@ constexpr float kCreep = 1.5f;      // m/s: the slowest a car drives up to what 
 
 Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 
-// Below this many blockers, looking at each is cheaper than the index.
-constexpr std::size_t kIndexFrom = 128;
+constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
-// Far out (or not a number) everything shares the outermost cells: more to look at, never less.
-std::int64_t cellOf(float v, float size) {
-  double q = std::floor(static_cast<double>(v) / size);
-  if (!(q > -1e15)) q = -1e15;
-  if (!(q < 1e15)) q = 1e15;
-  return static_cast<std::int64_t>(q);
-}
-std::uint32_t bucketOf(std::int64_t cx, std::int64_t cz, std::uint32_t mask) {
-  const std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<std::uint32_t>((h ^ (h >> 29)) & mask);
+// Whether a blocker standing `at` is in the lane ahead of a car at `position` heading
+// `direction`, nearer than `free`: then that is how far ahead it stands.
+template <class Blocker>
+inline void see(float& free, const GameObject& self, Vec3 position, Vec3 direction, const Blocker& b, Vec3 at, float laneHalfWidth) {
+  if (b.object == &self) return;
+  // Another car holds up only those that follow it, so two cars at a crossing never wait
+  // for each other.
+  if (!b.anyDirection && b.forward.dot(direction) < 0.7f) return;
+  const Vec3 offset = at - position;
+  const float ahead = offset.x * direction.x + offset.z * direction.z;
+  if (ahead <= 0 || ahead >= free) return;
+  const float side = offset.x * direction.z - offset.z * direction.x;
+  if (side > -laneHalfWidth && side < laneHalfWidth) free = ahead;
 }
 
 }  // namespace
@@ -65,21 +68,24 @@ const WaypointGraph* TrafficManager::graph() const {
 void TrafficManager::update() {
   const WaypointGraph* g = graph();
   if (!g || g->empty()) return;  // the network is built at its holder's start
+  structure_ = world().structureVersion();
   if (cars_.empty()) spawnCars();
 
   gatherBlockers();
+  findFreeDistances();
   const GameObject* target = cameraTarget.get();
   const Vec3 targetAt = target ? target->transform().position() : Vec3{};
   const float dt = time().deltaTime;
   // Bringing a car back searches the network, so at most one a frame.
   bool placedOne = false;
-  for (const Ref<TrafficCar>& ref : cars_) {
-    TrafficCar* car = ref.get();
+  for (std::size_t k = 0; k < cars_.size(); ++k) {
+    TrafficCar* car = cars_[k].get();
     if (!car) continue;
     GameObject& body = car->gameObject();
     const bool offNetwork = car->from < 0 || car->to < 0 || static_cast<std::size_t>(car->from) >= g->size() ||
                             static_cast<std::size_t>(car->to) >= g->size();
     const bool tooFar = target && body.activeSelf() && Vec3::distance(car->position, targetAt) > radius;
+    bool placedNow = false;
     if (offNetwork || tooFar || !body.activeSelf()) {
       if (placedOne) continue;
       placedOne = true;
@@ -88,8 +94,14 @@ void TrafficManager::update() {
       const bool placed = placeNearTarget(*car, *g, radius * 0.5f) || placeNearTarget(*car, *g, brakeDistance);
       body.setActive(placed);
       if (!placed) continue;
+      placedNow = true;
     }
-    drive(*car, *g, dt);
+    // What is ahead as the blockers stood before any car moved this frame: found already for
+    // a car still where it stood then, looked for now for the one just put back.
+    const std::int32_t blocker = placedNow ? -1 : blockerOfCar_[k];
+    float free = blocker >= 0 ? freeAhead_[static_cast<std::size_t>(blocker)] : kNone;
+    if (std::isnan(free)) free = freeDistanceAhead(*car, car->position, car->heading);
+    drive(*car, *g, dt, free);
   }
 }
 
@@ -135,85 +147,95 @@ bool TrafficManager::placeNearTarget(TrafficCar& car, const WaypointGraph& g, fl
 
 void TrafficManager::gatherBlockers() {
   blockers_.clear();
-  auto add = [this](const GameObject* o, bool anyDirection) {
-    if (o && o->activeInHierarchy()) blockers_.push_back({o, o->transform().position(), o->transform().forward(), anyDirection});
+  blockerAt_.clear();
+  freeAhead_.clear();
+  // The player may also be listed among the vehicles to keep clear of: one blocker is enough.
+  auto add = [&](const GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return;
+    for (const Blocker& b : blockers_)
+      if (b.object == o) return;
+    blockers_.push_back({o, o->transform().forward(), true});
+    blockerAt_.push_back(o->transform().position());
+    freeAhead_.push_back(kNone);
   };
-  const auto* traffic = gameObject().getComponent<TrafficComponent>();
-  add(traffic ? traffic->player.get() : cameraTarget.get(), true);
-  for (const ObjectRef& o : keepClearOf) add(o.get(), true);
-  for (const Ref<TrafficCar>& car : cars_)
-    if (car && car->gameObject().activeSelf()) blockers_.push_back({&car->gameObject(), car->position, car->heading, false});
-  indexBlockers();
-}
-
-void TrafficManager::indexBlockers() {
-  bucketStart_.clear();
-  if (blockers_.size() < kIndexFrom) return;
-  // A blocker counts when it is less than the look-ahead in front and less than the lane's
-  // half width to the side, so it is within their sum of the car on the ground.
-  // A little wider, for directions a hair off the ground.
-  cellSize_ = (std::max(brakeDistance + keepClear, 1.0f) + std::max(laneHalfWidth, 0.0f)) * 1.01f;
-  if (!std::isfinite(cellSize_)) return;
-  std::uint32_t buckets = 64;
-  while (buckets < 2 * blockers_.size()) buckets *= 2;
-  const std::uint32_t mask = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
-  bucketOf_.resize(blockers_.size());
-  for (std::size_t i = 0; i < blockers_.size(); ++i) {
-    const Vec3 p = blockers_[i].position;
-    bucketOf_[i] = bucketOf(cellOf(p.x, cellSize_), cellOf(p.z, cellSize_), mask);
-    ++bucketStart_[bucketOf_[i] + 1];
+  // Looked for again when the structure changes, or on a copy of the manager.
+  if (playerSourceHolder_ != &gameObject() || playerSourceVersion_ != world().structureVersion()) {
+    playerSource_ = gameObject().getComponent<TrafficComponent>();
+    playerSourceHolder_ = &gameObject();
+    playerSourceVersion_ = world().structureVersion();
   }
-  for (std::uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  bucketItems_.resize(blockers_.size());
-  std::vector<std::uint32_t>& fill = bucketFill_;  // the next place in each bucket
-  fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (std::size_t i = 0; i < blockers_.size(); ++i) bucketItems_[fill[bucketOf_[i]]++] = static_cast<std::uint32_t>(i);
+  add(playerSource_ ? playerSource_->player.get() : cameraTarget.get());
+  for (const ObjectRef& o : keepClearOf) add(o.get());
+  // Cars heading almost straight up or down (whose lane reaches far over the ground) and
+  // cars not on the map at all look at every blocker when they drive; the others are found
+  // their free distance all at once.
+  const float lookAhead = brakeDistance + keepClear;
+  flattest_ = 1;
+  std::size_t n = blockers_.size();
+  blockerOfCar_.resize(cars_.size());
+  blockers_.resize(n + cars_.size());
+  blockerAt_.resize(n + cars_.size());
+  freeAhead_.resize(n + cars_.size());
+  for (std::size_t k = 0; k < cars_.size(); ++k) {
+    const TrafficCar* car = cars_[k].get();
+    blockerOfCar_[k] = -1;
+    if (!car || !car->gameObject().activeSelf()) continue;
+    blockerOfCar_[k] = static_cast<std::int32_t>(n);
+    const Vec3 d = car->heading, p = car->position;
+    blockers_[n] = {&car->gameObject(), d, false};
+    blockerAt_[n] = p;
+    const float flat = d.x * d.x + d.z * d.z;  // the square of how much of it lies along the ground
+    const bool looks = flat >= 0.25f && std::isfinite(flat) && std::isfinite(p.x) && std::isfinite(p.z);
+    freeAhead_[n] = looks ? lookAhead : kNone;
+    if (looks) flattest_ = std::min(flattest_, flat);
+    ++n;
+  }
+  blockers_.resize(n);
+  blockerAt_.resize(n);
+  freeAhead_.resize(n);
 }
 
 float TrafficManager::freeDistanceAhead(const TrafficCar& car, Vec3 position, Vec3 direction) const {
   float free = brakeDistance + keepClear;
-  // The nearest blocker in the lane wins whatever order they are met in, so the index gives
-  // the same answer as looking at every one.
-  auto consider = [&](const Blocker& b) {
-    if (b.object == &car.gameObject()) return;
-    // Another car holds up only those that follow it, so two cars at a crossing never wait
-    // for each other.
-    if (!b.anyDirection && b.forward.dot(direction) < 0.7f) return;
-    const Vec3 offset = b.position - position;
-    const float ahead = offset.x * direction.x + offset.z * direction.z;
-    if (ahead <= 0 || ahead >= free) return;
-    const float side = offset.x * direction.z - offset.z * direction.x;
-    if (side > -laneHalfWidth && side < laneHalfWidth) free = ahead;
-  };
-  auto scan = [&] {
-    for (const Blocker& b : blockers_) consider(b);
-    return free;
-  };
-  if (bucketStart_.empty()) return scan();
-  // A direction almost straight up or down reaches far over the ground: look at every one.
-  const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-  if (flat < 0.5f) return scan();
-  // Everything that can count lies within cellSize_ / flat on the ground, so within the cells
-  // around the car's own (two cells each way when the direction is tilted).
-  const std::int64_t reach = flat > 0.999f ? 1 : 2;
-  const std::uint32_t mask = static_cast<std::uint32_t>(bucketStart_.size() - 2);
-  const std::int64_t cx = cellOf(position.x, cellSize_), cz = cellOf(position.z, cellSize_);
-  std::uint32_t seen[25];
-  int seenCount = 0;
-  for (std::int64_t dz = -reach; dz <= reach; ++dz)
-    for (std::int64_t dx = -reach; dx <= reach; ++dx) {
-      const std::uint32_t bucket = bucketOf(cx + dx, cz + dz, mask);
-      // Cells that share a bucket are looked at once.
-      if (std::find(seen, seen + seenCount, bucket) != seen + seenCount) continue;
-      seen[seenCount++] = bucket;
-      for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) consider(blockers_[bucketItems_[k]]);
-    }
+  for (std::size_t b = 0; b < blockers_.size(); ++b) see(free, car.gameObject(), position, direction, blockers_[b], blockerAt_[b], laneHalfWidth);
   return free;
 }
 
-void TrafficManager::drive(TrafficCar& car, const WaypointGraph& g, float dt) {
-  const float free = freeDistanceAhead(car, car.position, car.heading);
+void TrafficManager::findFreeDistances() {
+  // A blocker counts when it is less than the look-ahead in front and less than the lane's
+  // half width to the side, so nearer than their sum to the car along each axis of the
+  // ground; over `flat` of that for a car on a slope, `flat` being how much of its heading
+  // lies along the ground. A little more, for the rounding of the numbers on the way.
+  const float reach = (std::max(brakeDistance + keepClear, 1.0f) + std::max(laneHalfWidth, 0.0f)) * 1.01f / std::sqrt(flattest_);
+  if (!std::isfinite(reach)) {
+    std::fill(freeAhead_.begin(), freeAhead_.end(), kNone);
+    return;
+  }
+  // The nearest blocker in the lane wins whatever order they are met in, so the pairs give
+  // the same answer as each car looking at every blocker. A blocker not on the map at all
+  // is never in anyone's lane.
+  sweep_.update(blockerAt_, reach);
+  const float halfWidth = laneHalfWidth;
+  sweep_.forEachPair([&](std::uint32_t a, std::uint32_t b) {
+    const Blocker &first = blockers_[a], &second = blockers_[b];
+    // Two cars heading apart hold neither up (each would find the same product of headings).
+    if (!first.anyDirection && !second.anyDirection && first.forward.dot(second.forward) < 0.7f) return;
+    if (!std::isnan(freeAhead_[a])) see(freeAhead_[a], *first.object, blockerAt_[a], first.forward, second, blockerAt_[b], halfWidth);
+    if (!std::isnan(freeAhead_[b])) see(freeAhead_[b], *second.object, blockerAt_[b], second.forward, first, blockerAt_[a], halfWidth);
+  });
+}
+
+inline const TrafficCar::Segment& TrafficManager::segmentOf(TrafficCar& car, const WaypointGraph& g) const {
+  TrafficCar::Segment& s = car.segment;
+  if (s.from != car.from || s.to != car.to || s.structure != structure_) {
+    const Vec3 a = g.positions[static_cast<std::size_t>(car.from)];
+    const Vec3 b = g.positions[static_cast<std::size_t>(car.to)];
+    s = {(b - a).normalized(), Vec3::distance(a, b), car.from, car.to, structure_};
+  }
+  return s;
+}
+
+void TrafficManager::drive(TrafficCar& car, const WaypointGraph& g, float dt, float free) {
   const float cruise = cruiseSpeed / kKmhPerMs;
   if (free <= keepClear) {
     car.speed = 0;  // never into what stands in the lane
@@ -226,7 +248,7 @@ void TrafficManager::drive(TrafficCar& car, const WaypointGraph& g, float dt) {
   car.travelled += car.speed * dt;
   // A short segment may be passed whole in one frame; a few turns at most.
   for (int turns = 0; turns < 4; ++turns) {
-    const float length = Vec3::distance(g.positions[static_cast<std::size_t>(car.from)], g.positions[static_cast<std::size_t>(car.to)]);
+    const float length = segmentOf(car, g).length;
     if (car.travelled < length) break;
     car.travelled -= length;
     turnAtEnd(car, g);
@@ -256,13 +278,13 @@ void TrafficManager::turnAtEnd(TrafficCar& car, const WaypointGraph& g) {
 
 void TrafficManager::pose(TrafficCar& car, const WaypointGraph& g) {
   const Vec3 a = g.positions[static_cast<std::size_t>(car.from)];
-  const Vec3 b = g.positions[static_cast<std::size_t>(car.to)];
-  const Vec3 direction = (b - a).normalized();
+  const Vec3 direction = segmentOf(car, g).along;
   car.position = a + direction * car.travelled + rightOf(direction) * laneOffset;
   Transform& t = car.gameObject().transform();
   t.setPosition(car.position);
-  // Turned only at the ends of segments, so the rotation is worked out only then.
-  if (direction.length() > 0 && (!car.posed || !(direction == car.heading))) {
+  // Turned only at the ends of segments, so the rotation is worked out only then. (A segment
+  // of no length has no direction.)
+  if (direction.dot(direction) > 0 && (!car.posed || !(direction == car.heading))) {
     car.heading = direction;
     t.setRotation(Quat::lookRotation(direction));
   }

@@ -12,6 +12,7 @@
 #include "game/platform/Math.h"
 #include "game/platform/Random.h"
 #include "game/platform/render/Rendering.h"
+#include "game/platform/traffic/GroundSweep.h"
 
 namespace vg {
 
@@ -38,6 +39,16 @@ class TrafficCar : public Component {
   Vec3 heading{0, 0, 1};
   bool posed = false;  // its rotation has been set
   void fields(FieldVisitor& v) override { VG_FIELDS(v, from, to, travelled, speed); }
+
+  // The segment's direction and length, worked out when the car starts on it: for which ends
+  // and which state of the world's structure (the network is built with it).
+  struct Segment {
+    Vec3 along{};
+    float length = 0;
+    int from = -1, to = -1;
+    std::uint64_t structure = 0;
+  };
+  Segment segment;
 };
 
 class TrafficManager : public Component {
@@ -76,29 +87,41 @@ class TrafficManager : public Component {
   const WaypointGraph* graph() const;
   void spawnCars();
   bool placeNearTarget(TrafficCar& car, const WaypointGraph& g, float minDistance);
-  void drive(TrafficCar& car, const WaypointGraph& g, float dt);
+  void drive(TrafficCar& car, const WaypointGraph& g, float dt, float free);
   float freeDistanceAhead(const TrafficCar& car, Vec3 position, Vec3 direction) const;
   void gatherBlockers();
+  void findFreeDistances();
   void turnAtEnd(TrafficCar& car, const WaypointGraph& g);
   void pose(TrafficCar& car, const WaypointGraph& g);
+  const TrafficCar::Segment& segmentOf(TrafficCar& car, const WaypointGraph& g) const;
 
   struct Blocker {
     const GameObject* object;
-    Vec3 position;
     Vec3 forward;
     bool anyDirection;  // the player blocks whichever way it faces; cars only their followers
   };
-  // The road network component found on its holder, kept until the world's structure changes.
+  // The road network component found on its holder, kept until the world's structure changes;
+  // the player's traffic component likewise.
   mutable const RoadNetwork* network_ = nullptr;
   mutable const GameObject* networkHolder_ = nullptr;
   mutable std::uint64_t networkVersion_ = 0;
+  const TrafficComponent* playerSource_ = nullptr;
+  const GameObject* playerSourceHolder_ = nullptr;
+  std::uint64_t playerSourceVersion_ = 0;
   std::vector<Ref<TrafficCar>> cars_;
-  std::vector<Blocker> blockers_;  // this frame's, kept to save allocations
-  // The blockers by square of the ground, so a car looks only at those near it: cells as wide
-  // as the farthest a car looks ahead, hashed into buckets (blockers_ indices, bucket by bucket).
-  void indexBlockers();
-  float cellSize_ = 0;
-  std::vector<std::uint32_t> bucketStart_, bucketItems_, bucketOf_, bucketFill_;
+  std::uint64_t structure_ = 0;  // the world's structure this frame, for the cars' segments
+  // This frame's blockers as they stand before any car moves (kept to save allocations): the
+  // player and the vehicles to keep clear of, then the cars on the road, and for each car
+  // (in the order of cars_) its blocker, or -1.
+  std::vector<Blocker> blockers_;
+  std::vector<Vec3> blockerAt_;
+  std::vector<std::int32_t> blockerOfCar_;
+  // The free distance ahead of each car's blocker, found for all of them at once from the
+  // pairs of blockers near each other; not a number for those that look at every blocker
+  // themselves (a direction almost straight up or down, or a car not on the map at all).
+  std::vector<float> freeAhead_;
+  float flattest_ = 1;  // of the cars that are found theirs, the square of `flat`
+  GroundSweep sweep_;
   std::vector<std::uint32_t> candidates_;  // kept to save allocations
   Random random_;
   bool avoidCleared_ = false;  // new cars stay out of the last cleared area
