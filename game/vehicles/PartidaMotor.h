@@ -1,8 +1,9 @@
 #pragma once
 // The engine's start/stop button on the driving HUD. It works the engine of whichever vehicle
 // the player is driving (the one the driving camera follows and that reads the keys): the own
-// car or a job vehicle, whose engine a police occurrence cuts. On foot it does nothing. Its
-// label says what a press will do, and on foot only what the button is.
+// car or a job vehicle, whose engine a police occurrence cuts. On foot it does nothing (the
+// city's HUD hides it then, BotoesDoVeiculo). Its label says what a press will do, and on foot
+// only what the button is; it is right the frame the button shows again.
 #include "game/platform/Component.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -20,6 +21,7 @@ class PartidaMotor : public vg::Component {
   void fields(vg::FieldVisitor& v) override { VG_FIELDS(v, Cameras, Botao, Rotulo); }
   static void operations(vg::Operations<PartidaMotor>& ops) { ops("LigaDesliga", &PartidaMotor::LigaDesliga); }
   void start() override;
+  void onEnable() override { update(); }
   void update() override;
 
   // Starts a stopped engine of the driven vehicle, stops a running one.
