@@ -24,9 +24,9 @@ void TrocaCamera::start() {
   show();
 }
 
-vg::GameObject* TrocaCamera::vehicle() const {
+vg::GameObject* TrocaCamera::vehicle() {
   if (!Veiculo) return nullptr;
-  vg::VehicleController* car = drivenVehicle(*Veiculo);
+  vg::VehicleController* car = driven_.of(*Veiculo);
   return car ? &car->gameObject() : nullptr;
 }
 

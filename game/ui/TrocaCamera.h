@@ -13,6 +13,7 @@
 #include "game/platform/Ref.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
+#include "game/vehicles/DrivenVehicle.h"
 
 namespace game {
 
@@ -34,11 +35,12 @@ class TrocaCamera : public vg::Component {
   static constexpr int kDriving = -1;
 
  private:
-  vg::GameObject* vehicle() const;
+  vg::GameObject* vehicle();
   vg::GameObject* cabOf(const vg::GameObject* vehicle) const;
   // Shows the camera `atual` names and no other.
   void show();
   vg::GameObject* shownFor_ = nullptr;  // the vehicle the cameras were turned to
+  DrivenVehicle driven_;
 };
 
 }  // namespace game

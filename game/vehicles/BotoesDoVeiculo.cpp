@@ -2,7 +2,6 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Reflection.h"
-#include "game/vehicles/DrivenVehicle.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ bool BotoesDoVeiculo::trailerToWork() const {
 }
 
 void BotoesDoVeiculo::update() {
-  const vg::VehicleController* car = drivenVehicle(*Cameras);
+  const vg::VehicleController* car = driven_.of(*Cameras);
   showIf(*Camera, car);
   showIf(*StartStop, car);
   showIf(Engate->gameObject(),

@@ -9,6 +9,7 @@
 #include "game/platform/Ref.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
+#include "game/vehicles/DrivenVehicle.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ class BotoesDoVeiculo : public vg::Component {
 
   // Whether the hitch has something to work while its vehicle is driven.
   bool trailerToWork() const;
+
+ private:
+  DrivenVehicle driven_;
 };
 
 }  // namespace game

@@ -4,9 +4,14 @@
 
 namespace game {
 
-vg::VehicleController* drivenVehicle(const vg::VehicleCamera& camera) {
-  if (!camera.target) return nullptr;
-  auto* car = camera.target->getComponent<vg::VehicleController>();
+vg::VehicleController* DrivenVehicle::of(const vg::VehicleCamera& camera) {
+  vg::GameObject* target = camera.target.get();
+  if (!target) return nullptr;
+  if (target != target_.get() || !car_) {
+    target_ = target;
+    car_ = target->getComponent<vg::VehicleController>();
+  }
+  vg::VehicleController* car = car_.get();
   return car && car->usePlayerInput && car->isActiveAndEnabled() ? car : nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace game {
 
 void PartidaMotor::start() { vg::bindClick(Botao, *this, &PartidaMotor::LigaDesliga); }
 
-vg::VehicleController* PartidaMotor::driven() const { return drivenVehicle(*Cameras); }
+vg::VehicleController* PartidaMotor::driven() { return driven_.of(*Cameras); }
 
 void PartidaMotor::LigaDesliga() {
   if (vg::VehicleController* car = driven()) car->setEngine(!car->engineRunning);

@@ -8,6 +8,7 @@
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
 #include "game/platform/vehicle/VehicleController.h"
+#include "game/vehicles/DrivenVehicle.h"
 
 namespace game {
 
@@ -27,11 +28,14 @@ class PartidaMotor : public vg::Component {
   // Starts a stopped engine of the driven vehicle, stops a running one.
   void LigaDesliga();
   // The vehicle at the player's wheel, or none while the player is on foot.
-  vg::VehicleController* driven() const;
+  vg::VehicleController* driven();
 
   static constexpr const char* kStart = "LIGAR";
   static constexpr const char* kStop = "DESLIGAR";
   static constexpr const char* kOnFoot = "MOTOR";
+
+ private:
+  DrivenVehicle driven_;
 };
 
 }  // namespace game
