@@ -39,7 +39,7 @@ vg::GameObject* TrocaCamera::cabOf(const vg::GameObject* car) const {
 }
 
 void TrocaCamera::show() {
-  const vg::GameObject* cab = atual == static_cast<int>(Cameras.size()) ? cabOf(shownFor_) : nullptr;
+  const vg::GameObject* cab = atual == static_cast<int>(Cameras.size()) ? cabOf(shownFor_.get()) : nullptr;
   for (std::size_t i = 0; i < Cameras.size(); ++i)
     if (vg::GameObject* c = Cameras[i].get()) c->setActive(static_cast<int>(i) == atual);
   for (const vg::ObjectRef& c : Cabines)
@@ -48,7 +48,7 @@ void TrocaCamera::show() {
 
 void TrocaCamera::update() {
   // Out of the vehicle, or into another: the driving camera, which follows the player.
-  if (Veiculo && atual != kDriving && vehicle() != shownFor_) {
+  if (Veiculo && atual != kDriving && vehicle() != shownFor_.get()) {
     atual = kDriving;
     show();
   }

@@ -39,7 +39,7 @@ class TrocaCamera : public vg::Component {
   vg::GameObject* cabOf(const vg::GameObject* vehicle) const;
   // Shows the camera `atual` names and no other.
   void show();
-  vg::GameObject* shownFor_ = nullptr;  // the vehicle the cameras were turned to
+  vg::ObjectRef shownFor_;  // the vehicle the cameras were turned to
   DrivenVehicle driven_;
 };
 
