@@ -217,6 +217,16 @@ TEST_F(CameraSwitchTest, TheButtonStepsRoundTheDrivenVehicleThroughItsOwnCab) {
   }
 }
 
+TEST_F(CameraSwitchTest, WithoutADrivingCameraItStepsTheCamerasAsTheyStandWithNoCab) {
+  get<game::TrocaCamera>("Switch").Veiculo = {};
+  drive("");
+  for (const char* camera : {"Orbit", "Follow", "driving"}) {
+    step();
+    EXPECT_EQ(shown(), camera);
+  }
+  EXPECT_EQ(get<game::CamConfig>("Orbit").vehicle.get(), &at("CarA"));
+}
+
 TEST_F(CameraSwitchTest, GettingOutOrIntoAnotherVehicleBringsTheDrivingCameraBack) {
   for (int i = 0; i < 3; ++i) step();
   ASSERT_EQ(shown(), "CarA/Cab");
