@@ -15,6 +15,7 @@
 #include "game/platform/Math.h"
 #include "game/platform/render/Rendering.h"
 #include "game/platform/ui/Widgets.h"
+#include "game/ui/HudColumn.h"
 
 namespace game {
 
@@ -69,8 +70,8 @@ class FoxAutoEscola : public vg::Component {
   // Hides the seated figure's renderer on the first call, shows it on the second, and so on.
   void AtivPerson();
 
-  static constexpr vg::Vec2 kCamFree{-59, -161};
-  static constexpr vg::Vec2 kStartStopFree{-59, -263};
+  static constexpr vg::Vec2 kCamFree = hudcolumn::kCamFree;
+  static constexpr vg::Vec2 kStartStopFree = hudcolumn::kStartStopFree;
 
  private:
   vg::Quat foxRotation_{};     // the school's car's heading in the yard

@@ -18,6 +18,7 @@
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
+#include "game/ui/HudColumn.h"
 
 namespace game {
 
@@ -86,8 +87,8 @@ class SistemaDeEmprego : public vg::Component {
   void toggleDriver();
 
   static constexpr float kCarCameraDistance = 6;
-  static constexpr vg::Vec2 kCamFree{-59, -161};
-  static constexpr vg::Vec2 kStartStopFree{-59, -263};
+  static constexpr vg::Vec2 kCamFree = hudcolumn::kCamFree;
+  static constexpr vg::Vec2 kStartStopFree = hudcolumn::kStartStopFree;
 
  protected:
   explicit SistemaDeEmprego(const JobNames& names) : names_(names) {}

@@ -1,8 +1,8 @@
 #pragma once
 // Two settings buttons that put the enter/exit button on the left or the right side of the
 // screen, for left- and right-handed players. The choice lasts until the scene starts again.
-// The two show only while the exit button does (the car standing): moving, they would move
-// nothing the player can see.
+// The two show only while the exit button does (the car standing, the HUD not hidden): else
+// they would move nothing the player can see.
 #include "game/platform/Component.h"
 #include "game/platform/ui/Widgets.h"
 
@@ -27,6 +27,9 @@ class AjustePositionEnter : public vg::Component {
 
   static constexpr vg::Vec2 kLeftSide{-402, -168};
   static constexpr vg::Vec2 kRightSide{-63, -168};
+
+ private:
+  vg::Ref<vg::Image> exitImage_;  // the exit button's face, which hiding the HUD switches off
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/platform/traffic/Traffic.h"
 #include "game/platform/ui/Widgets.h"
 #include "game/platform/vehicle/VehicleCamera.h"
+#include "game/ui/HudColumn.h"
 
 namespace game {
 
@@ -73,8 +74,8 @@ class Personagem_Funcoes : public vg::Component {
   std::array<jobs::JobRefs, jobs::kJobs.size()> jobs;
   std::array<vg::Ref<vg::Button>, jobs::kJobs.size()> signUpButtons;  // under the names of the rows' buttons
 
-  static constexpr vg::Vec2 kCamDuringRun{-59, -57};
-  static constexpr vg::Vec2 kStartStopDuringRun{-59, -159};
+  static constexpr vg::Vec2 kCamDuringRun = hudcolumn::kCamDuringRun;
+  static constexpr vg::Vec2 kStartStopDuringRun = hudcolumn::kStartStopDuringRun;
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<Personagem_Funcoes>& ops);

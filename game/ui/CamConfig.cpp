@@ -14,6 +14,12 @@ void CamConfig::start() {
   if (const vg::GameObject* car = vehicle.get()) cameraPosition = car->transform().position() + vg::Vec3{0, 10, -20};
 }
 
+void CamConfig::follow(vg::GameObject& car) {
+  if (vehicle.get() == &car) return;
+  vehicle = vg::ObjectRef(&car);
+  start();
+}
+
 void CamConfig::update() {
   const vg::GameObject* car = vehicle.get();
   if (!car) return;

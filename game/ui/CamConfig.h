@@ -20,6 +20,8 @@ class CamConfig : public vg::Component {
   void fields(vg::FieldVisitor& v) override;
   void start() override;
   void update() override;
+  // Turns the orbit to this vehicle; a new one is seen from the start offset behind it.
+  void follow(vg::GameObject& car);
 };
 
 }  // namespace game

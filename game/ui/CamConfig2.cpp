@@ -28,6 +28,13 @@ void CamConfig2::fields(vg::FieldVisitor& v) {
             RotPermitida, ZoomPermitido, DedoAtual);
 }
 
+void CamConfig2::follow(vg::GameObject& target) {
+  if (car.get() == &target) return;
+  car = vg::ObjectRef(&target);
+  seenCar_ = false;
+  placed_ = false;
+}
+
 void CamConfig2::update() {
   const vg::GameObject* target = car.get();
   if (!target) return;

@@ -27,6 +27,8 @@ class CamConfig2 : public vg::Component {
   void fields(vg::FieldVisitor& v) override;
   void update() override;
   void lateUpdate() override;
+  // Follows this car from now on; its speed is measured afresh.
+  void follow(vg::GameObject& target);
 
  private:
   TouchDrag drag_;

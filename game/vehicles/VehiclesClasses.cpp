@@ -2,6 +2,7 @@
 
 #include "game/platform/Reflection.h"
 #include "game/vehicles/AtivaRodaInicio.h"
+#include "game/vehicles/BotoesDoVeiculo.h"
 #include "game/vehicles/CheckConnection.h"
 #include "game/vehicles/Concessionaria.h"
 #include "game/vehicles/GasStation.h"
@@ -18,7 +19,8 @@ namespace game {
 
 void registerVehiclesClasses(vg::ClassRegistry& registry) {
   registry.add<SpawnInicial, SelectionCar, CheckConnection, Concessionaria, Vehicle_Functions, Vehicle_Wheel,
-               AtivaRodaInicio, IconAuto, GasStation, Luzes, Radar2, PartidaMotor>();
+               AtivaRodaInicio, IconAuto, GasStation, Luzes, Radar2, PartidaMotor,
+               BotoesDoVeiculo>();
 }
 
 }  // namespace game

@@ -104,8 +104,8 @@ TEST_F(DrivingLessonTest, TheStartBringsTheSchoolsCarAndCourseAndTheEndHandsTheC
   for (const char* off : {"MapaPostos/IconePostoRodovia", "MapaPostos/IconePostoReserva"})
     EXPECT_FALSE(active(off)) << off;
   EXPECT_TRUE(get<game::OffCanvasPERSON>("AutoEscola/Icone/Porta").enabled());
-  EXPECT_EQ(get<vg::RectTransform>("HUDReservado/Cam").anchoredPosition, (vg::Vec2{-59, -161}));
-  EXPECT_EQ(get<vg::RectTransform>("HUDReservado/StartStop").anchoredPosition, (vg::Vec2{-59, -263}));
+  EXPECT_EQ(get<vg::RectTransform>("HUDReservado/Cam").anchoredPosition, (vg::Vec2{-59, -240}));
+  EXPECT_EQ(get<vg::RectTransform>("HUDReservado/StartStop").anchoredPosition, (vg::Vec2{-161, -240}));
   EXPECT_TRUE(get<vg::Image>("CanvasVeiculo/Musica").enabled());
   // The notice for four seconds.
   EXPECT_TRUE(active("AvisoCarretinha/Aviso"));

@@ -66,8 +66,8 @@ inline const std::vector<Wire>& wires() {
       {"IconeBar", "Bar/Icon", ""}, {"DesejaEntrarBar", "Bar/Prompt/Enter", "[{type: Button}]"},
       {"CanvasDesejaBarExpansao", "Bar2/Prompt", ""}, {"CanvasDoBarExpansao", "Bar2/Canvas", "", true},
       {"IconeBarExpansao", "Bar2/Icon", ""}, {"DesejaEntrarBarExpansao", "Bar2/Prompt/Enter", "[{type: Button}]"},
-      {"Cam", "Hud/Cam", "[{type: RectTransform, anchoredPosition: [-59, -161]}]"},
-      {"StartStop", "Hud/StartStop", "[{type: RectTransform, anchoredPosition: [-59, -263]}]"},
+      {"Cam", "Hud/Cam", "[{type: RectTransform, anchoredPosition: [-59, -240]}]"},
+      {"StartStop", "Hud/StartStop", "[{type: RectTransform, anchoredPosition: [-161, -240]}]"},
       {"IconePostoCombustivel2", "Icons/Fuel2", ""}, {"IconePostoCombustivel3", "Icons/Fuel3", ""},
   };
   return w;

@@ -129,8 +129,8 @@ class LessonTest : public HubTest {
     EXPECT_EQ(get<vg::TrailerCoupling>("Car/Hitch").connectedBody.get(), &at("Trailer/Anchor"));
     for (const char* image : {"Hud/TrunkOpen", "Hud/TrunkClose", "Hud/Music"})
       EXPECT_FALSE(get<vg::Image>(image).enabled()) << image;
-    EXPECT_EQ(get<vg::RectTransform>("Hud/Cam").anchoredPosition, (vg::Vec2{-59, -57}));
-    EXPECT_EQ(get<vg::RectTransform>("Hud/StartStop").anchoredPosition, (vg::Vec2{-59, -159}));
+    EXPECT_EQ(get<vg::RectTransform>("Hud/Cam").anchoredPosition, (vg::Vec2{-59, -164}));
+    EXPECT_EQ(get<vg::RectTransform>("Hud/StartStop").anchoredPosition, (vg::Vec2{-161, -164}));
   }
 };
 

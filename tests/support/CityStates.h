@@ -17,6 +17,11 @@ struct State {
 inline const std::string kStartScreen = "frames 1\npress MenuCanvas/Jogar\nframes 2\n";
 inline const std::string kDriving = kStartScreen + "press TelaSpawn/Garagem\nframes 1\n";
 inline const std::string kOnFoot = kDriving + "press CanvasVeiculo/Sair\nframes 2\n";
+// The trailer bought at its shop and hitched behind the own car.
+inline const std::string kTowing = kDriving + "set balance 10000\ndrive CarroJogador to 330 0 34 330 0 48\nframes 2\n"
+                                              "press LojaDeCarretas/CanvasDeseja/Entrar\nframes 1\n"
+                                              "press LojaDeCarretas/Canvas/Comprar\nframes 1\nwait 8.2\n"
+                                              "drive CarroJogador to 340 0 66\npress HUDReservado/Engate\nframes 1\n";
 inline const std::string kLesson = kOnFoot + "walk Personagem to 150 0 40\nframes 2\npress AutoEscola/CanvasDeseja/Entrar\n"
                                              "press AutoEscola/Canvas/Iniciar\nframes 2\n";
 inline const std::string kLessonDriving = kLesson + "walk Personagem to VeiculosEmprego/AutoEscola/Saida\nframes 2\n"
@@ -28,6 +33,7 @@ inline std::vector<State> cityStates() {
       {"start screen", kStartScreen},
       {"driving, standing", kDriving},
       {"driving, moving", kDriving + "drive CarroJogador throttle 1\nwait 1\n"},
+      {"driving, towing the trailer", kTowing},
       {"driving, exit button on the left", kDriving + "press CanvasVeiculo/AjustesLado/Esquerda\nframes 1\n"},
       {"garage", kDriving + "press HUDGaragem/AbrirGaragem\nframes 1\n"},
       {"garage, short of money", "store set Dinheiro float -500\n" + kDriving +

@@ -1,5 +1,5 @@
 // The game's own cameras: orbit, follow with drag and pinch, the cab camera, the field-of-view
-// slider and the step-turning buttons.
+// slider and the step-turning buttons, and the camera switch that steps through them.
 #include "game/platform/audio/AudioDistortionFilter.h"
 #include "game/platform/audio/AudioLowPassFilter.h"
 #include "game/platform/vehicle/VehicleCamera.h"
@@ -7,6 +7,7 @@
 #include "game/ui/CamConfig2.h"
 #include "game/ui/CameraInt.h"
 #include "game/ui/RegCamera.h"
+#include "game/ui/TrocaCamera.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -158,6 +159,94 @@ TEST_F(CamerasTest, UpTurnsTheCameraAboutItsVerticalAxisAndTheSliderSetsTheLeast
   get<vg::Slider>("Fov").setValue(70);
   frames(1);
   EXPECT_FLOAT_EQ(get<vg::VehicleCamera>("Driving").minimumFov, 70);
+}
+
+// Three vehicles, two of them with a cab camera; the driving camera follows the one driven.
+class CameraSwitchTest : public CamerasTest {
+ protected:
+  void SetUp() override {
+    start("  - {name: CarA, components: [{type: VehicleController}], children: [{name: Cab, active: false}]}\n"
+          "  - {name: CarB, position: [100, 0, 0], components: [{type: VehicleController}],"
+          " children: [{name: Cab, active: false}]}\n"
+          "  - {name: CarC, position: [200, 0, 0], components: [{type: VehicleController}]}\n"
+          "  - {name: Driving, components: [{type: VehicleCamera, target: CarA}]}\n"
+          "  - {name: Orbit, active: false, components: [{type: CamConfig, vehicle: CarA}]}\n"
+          "  - {name: Follow, active: false, components: [{type: CamConfig2, car: CarA}]}\n"
+          "  - {name: Button, components: [{type: Image}, {type: Button}]}\n"
+          "  - {name: Switch, components: [{type: TrocaCamera, Cameras: [Orbit, Follow], Cabines: [CarA/Cab, CarB/Cab],"
+          " Veiculo: Driving, Botao: Button}]}\n");
+    drive("CarA");
+  }
+  // The player at this car's wheel, or on foot for none.
+  void drive(const std::string& car) {
+    for (const char* c : {"CarA", "CarB", "CarC"}) get<vg::VehicleController>(c).usePlayerInput = c == car;
+    if (!car.empty()) get<vg::VehicleCamera>("Driving").target = vg::ObjectRef(&at(car));
+  }
+  // The one of the game's cameras shown, "driving" for none.
+  std::string shown() {
+    std::string out;
+    for (const char* c : {"Orbit", "Follow", "CarA/Cab", "CarB/Cab"})
+      if (at(c).activeSelf()) out += out.empty() ? c : std::string(" and ") + c;
+    return out.empty() ? "driving" : out;
+  }
+  void step() {
+    get<vg::Button>("Button").press();
+    frames(1);
+  }
+};
+
+TEST_F(CameraSwitchTest, TheButtonStepsRoundTheDrivenVehicleThroughItsOwnCab) {
+  const struct {
+    const char* car;
+    std::vector<std::string> round;
+  } cases[] = {
+      {"CarA", {"Orbit", "Follow", "CarA/Cab", "driving"}},
+      {"CarB", {"Orbit", "Follow", "CarB/Cab", "driving"}},
+      {"CarC", {"Orbit", "Follow", "driving"}},  // no cab of its own: none borrowed
+  };
+  for (const auto& c : cases) {
+    drive(c.car);
+    frames(1);
+    for (const std::string& camera : c.round) {
+      step();
+      EXPECT_EQ(shown(), camera) << c.car;
+    }
+    // The outside cameras turned to it.
+    EXPECT_EQ(get<game::CamConfig>("Orbit").vehicle.get(), &at(c.car)) << c.car;
+    EXPECT_EQ(get<game::CamConfig2>("Follow").car.get(), &at(c.car)) << c.car;
+  }
+}
+
+TEST_F(CameraSwitchTest, WithoutADrivingCameraItStepsTheCamerasAsTheyStandWithNoCab) {
+  get<game::TrocaCamera>("Switch").Veiculo = {};
+  drive("");
+  for (const char* camera : {"Orbit", "Follow", "driving"}) {
+    step();
+    EXPECT_EQ(shown(), camera);
+  }
+  EXPECT_EQ(get<game::CamConfig>("Orbit").vehicle.get(), &at("CarA"));
+}
+
+TEST_F(CameraSwitchTest, GettingOutOrIntoAnotherVehicleBringsTheDrivingCameraBack) {
+  for (int i = 0; i < 3; ++i) step();
+  ASSERT_EQ(shown(), "CarA/Cab");
+  drive("");  // out of the car: the camera stays on it, parked
+  frames(1);
+  EXPECT_EQ(shown(), "driving");
+  EXPECT_EQ(get<game::TrocaCamera>("Switch").atual, -1);
+  step();  // on foot there is nothing to step through
+  EXPECT_EQ(shown(), "driving");
+  drive("CarA");
+  step();
+  ASSERT_EQ(shown(), "Orbit");
+  drive("CarB");
+  frames(1);
+  EXPECT_EQ(shown(), "driving");
+  // The orbit turned to the new car is seen from behind it, not from where it was left.
+  step();
+  const vg::Vec3 eye = at("Orbit").transform().position() - vg::Vec3{100, 0, 0};
+  EXPECT_NEAR(eye.x, 0, 1e-3);
+  EXPECT_LT(eye.z, -15);
 }
 
 }  // namespace
