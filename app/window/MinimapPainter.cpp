@@ -186,7 +186,7 @@ bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
   const vg::MinimapSource* source = sourceOn(*item.object);
   if (!source) return false;
   const std::optional<vg::MinimapLook> look = source->minimapLook();
-  if (!look || !look->target) return false;
+  if (!look || !look->target || !look->target->activeInHierarchy()) return false;
   const vg::World& world = item.object->world();
   // The roads are built at the scene's start: gathered again until they are there.
   if (gathered_.holder.get() != item.object || gathered_.structure != world.structureVersion() ||
