@@ -169,7 +169,7 @@ void MinimapPainter::gather(const vg::GameObject& holder) {
     else if (const auto* icon = o->getComponent<vg::MapIcon>(); icon && !icon->isArrow()) g.icons.push_back(o.get());
     for (const vg::LineRenderer* line : o->getComponents<vg::LineRenderer>()) g.lines.push_back(line);
     for (const auto& c : o->components())
-      if (const auto* route = dynamic_cast<const vg::RouteProvider*>(c.get())) g.routes.push_back(route);
+      if (const auto* route = dynamic_cast<const vg::RouteProvider*>(c.get())) g.routes.emplace_back(c.get(), route);
   }
   for (const MapFootprint& f : mapFootprints(live))
     if (f.kind != MapFootprint::Kind::Trigger) g.footprints.push_back(f);
@@ -188,10 +188,15 @@ bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
   const std::optional<vg::MinimapLook> look = source->minimapLook();
   if (!look || !look->target || !look->target->activeInHierarchy()) return false;
   const vg::World& world = item.object->world();
-  // The roads are built at the scene's start: gathered again until they are there.
+  // The roads are built at the scene's start: looked for again now and then until they are
+  // there (a scene without roads does not gather everything every frame).
+  constexpr int kRoadsLookedForEvery = 60;  // frames
+  const bool roadsMissing = gathered_.roads.empty() && ++framesWithoutRoads_ >= kRoadsLookedForEvery;
   if (gathered_.holder.get() != item.object || gathered_.structure != world.structureVersion() ||
-      gathered_.active != world.activeVersion() || gathered_.roads.empty())
+      gathered_.active != world.activeVersion() || roadsMissing) {
     gather(*item.object);
+    framesWithoutRoads_ = 0;
+  }
 
   const bool turned = look->turnsWithView && viewForward_.has_value();
   const vg::Vec3 up = turned ? *viewForward_ : vg::Vec3{0, 0, 1};
@@ -234,8 +239,8 @@ bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
     drawBadge(list, icon->getComponent<vg::MapIcon>()->kind, im(p), kBadgeRadius,
               place->name().empty() ? ' ' : place->name()[0]);
   }
-  for (const vg::RouteProvider* route : gathered_.routes) {
-    if (!dynamic_cast<const vg::Component*>(route)->enabled()) continue;
+  for (const auto& [component, route] : gathered_.routes) {
+    if (!component->enabled()) continue;
     const std::vector<vg::Vec3> points = route->currentRoute();
     if (!points.empty()) destination(list, f, points.back());
   }

@@ -9,6 +9,7 @@
 // objects, and only what lies in reach is drawn.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/window/MapFootprints.h"
@@ -20,6 +21,7 @@
 struct ImDrawList;
 
 namespace vg {
+class Component;
 class LineRenderer;
 class RouteProvider;
 }  // namespace vg
@@ -46,11 +48,12 @@ class MinimapPainter {
     std::vector<MapFootprint> footprints;
     std::vector<const vg::GameObject*> vehicles, walkers, icons;
     std::vector<const vg::LineRenderer*> lines;
-    std::vector<const vg::RouteProvider*> routes;
+    std::vector<std::pair<const vg::Component*, const vg::RouteProvider*>> routes;  // each with its component
   };
   void gather(const vg::GameObject& holder);
 
   std::optional<vg::Vec3> viewForward_;
+  int framesWithoutRoads_ = 0;
   Gathered gathered_;
 };
 
