@@ -32,7 +32,8 @@ constexpr ImU32 kRoof = IM_COL32(150, 140, 122, 255);
 constexpr ImU32 kRoofEdge = IM_COL32(92, 82, 70, 255);
 constexpr ImU32 kForecourt = IM_COL32(118, 122, 128, 255);
 constexpr ImU32 kCanopy = IM_COL32(225, 70, 55, 235);
-constexpr ImU32 kOtherVehicle = IM_COL32(90, 150, 230, 255);
+// Not the full map's blue: small cars along the roads would read as the GPS route's dashes.
+constexpr ImU32 kOtherVehicle = IM_COL32(205, 208, 212, 255);
 constexpr ImU32 kPerson = IM_COL32(235, 235, 235, 255);
 constexpr ImU32 kPlainLine = IM_COL32(60, 170, 255, 235);
 constexpr ImU32 kDestinationRing = IM_COL32(30, 133, 238, 255);

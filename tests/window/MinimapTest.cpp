@@ -158,7 +158,7 @@ TEST_F(MinimapDrawn, DrawsInsideItsRectOnlyWhileItsSourceShowsIt) {
 }
 
 // A map icon shows as its badge where it lies, and not once it is switched off.
-TEST_F(MinimapDrawn, DrawsTheIconsInReachOnly) {
+TEST_F(MinimapDrawn, DrawsAnIconAsItsBadgeWhileItIsShown) {
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   app::MinimapPainter painter;
   const auto verticesNear = [&](vg::ScreenPoint p, int from) {
