@@ -3,6 +3,7 @@
 // and it is shown while driving and on foot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -26,8 +27,9 @@ bool inside(const vg::GameObject* o, const vg::GameObject* ancestor) {
   return false;
 }
 
-// The player's screens, and those of two jobs as signed up for and driven (the jobs move the
-// HUD's buttons at sign-up).
+// The player's screens, and those of two jobs as signed up for and driven: the jobs move the
+// HUD's buttons at sign-up, and put the minimap away, so these hold it to its place should it
+// ever stay.
 std::vector<State> screens() {
   std::vector<State> states = citystates::cityStates();
   const std::string truck = citystates::kOnFoot + "walk Personagem to -76 0 120\nframes 2\n"
