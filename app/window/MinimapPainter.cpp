@@ -34,6 +34,7 @@ constexpr ImU32 kForecourt = IM_COL32(118, 122, 128, 255);
 constexpr ImU32 kCanopy = IM_COL32(225, 70, 55, 235);
 // Not the full map's blue: small cars along the roads would read as the GPS route's dashes.
 constexpr ImU32 kOtherVehicle = IM_COL32(205, 208, 212, 255);
+constexpr ImU32 kOwnVehicle = IM_COL32(230, 90, 60, 255);  // the player's car, parked: to find it on foot
 constexpr ImU32 kPerson = IM_COL32(235, 235, 235, 255);
 constexpr ImU32 kPlainLine = IM_COL32(60, 170, 255, 235);
 constexpr ImU32 kDestinationRing = IM_COL32(30, 133, 238, 255);
@@ -78,7 +79,7 @@ void footprint(ImDrawList& list, const MinimapFrame& f, const MapFootprint& fp) 
   groundQuad(list, f, b.min.x, b.min.z, b.max.x, b.max.z, kRoof, kRoofEdge);
 }
 
-void vehicle(ImDrawList& list, const MinimapFrame& f, const vg::GameObject& o) {
+void vehicle(ImDrawList& list, const MinimapFrame& f, const vg::GameObject& o, ImU32 colour) {
   const vg::Transform& t = o.transform();
   vg::Vec3 fwd = t.forward();
   fwd.y = 0;
@@ -89,7 +90,7 @@ void vehicle(ImDrawList& list, const MinimapFrame& f, const vg::GameObject& o) {
   auto at = [&](float side, float along) {
     return im(f.toScreen(c + right * (side * kCarHalfWidth * scale) + fwd * (along * kCarHalfLength * scale)));
   };
-  list.AddQuadFilled(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), kOtherVehicle);
+  list.AddQuadFilled(at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), colour);
 }
 
 // The player: an arrow along their heading, the same size at every zoom.
@@ -226,7 +227,7 @@ bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
     if (line->enabled() && line->points.size() >= 2) routeLine(list, f, *line);
   for (const vg::GameObject* v : gathered_.vehicles)
     if (v != &target && v->activeInHierarchy() && flatDistance(v->transform().position(), centre) <= reach + 5)
-      vehicle(list, f, *v);
+      vehicle(list, f, *v, isPlayersVehicle(*v) ? kOwnVehicle : kOtherVehicle);
   for (const vg::GameObject* w : gathered_.walkers)
     if (w != &target && w->activeInHierarchy() && flatDistance(w->transform().position(), centre) <= reach)
       list.AddCircleFilled(im(f.toScreen(w->transform().position())), 2.5f, kPerson, 8);
