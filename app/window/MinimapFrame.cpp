@@ -9,7 +9,7 @@ MinimapFrame::MinimapFrame(const vg::PixelRect& rect, vg::Vec3 centre, float rad
     : rect_(rect), centre_(centre) {
   const float width = rect.right - rect.left, height = rect.bottom - rect.top;
   at_ = {rect.left + width * 0.5f, rect.top + height * (turned ? kTurnedCentreDown : 0.5f)};
-  ppm_ = std::min(width, height) * 0.5f / std::max(radius, 1e-3f);
+  ppm_ = std::max(std::min(width, height), 1e-3f) * 0.5f / std::max(radius, 1e-3f);
   const float across = std::max(at_.x - rect.left, rect.right - at_.x), down = std::max(at_.y - rect.top, rect.bottom - at_.y);
   reach_ = std::sqrt(across * across + down * down) / ppm_;
   const float length = std::sqrt(up.x * up.x + up.z * up.z);

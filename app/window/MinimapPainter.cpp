@@ -184,7 +184,7 @@ void MinimapPainter::gather(const vg::GameObject& holder) {
 }
 
 bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
-  if (!item.image) return false;
+  if (!item.image || item.rect.empty()) return false;  // a minimised window has no room for it
   const vg::MinimapSource* source = sourceOn(*item.object);
   if (!source) return false;
   const std::optional<vg::MinimapLook> look = source->minimapLook();

@@ -112,6 +112,10 @@ class MinimapDrawn : public WindowFixture {
     ImGui::DestroyContext();
   }
 
+  template <class T>
+  T& get() {
+    return *at("Minimapa").getComponent<T>();
+  }
   vg::Log fontLog;
   TestMinimap* source = nullptr;
   vg::WidgetItem item;
@@ -151,9 +155,13 @@ TEST_F(MinimapDrawn, DrawsInsideItsRectOnlyWhileItsSourceShowsIt) {
     at("Carro").setActive(true);
     item.image = nullptr;
   })) << "its image switched off";
+  EXPECT_FALSE(drawnBy([&] {
+    item.image = &get<vg::Image>();
+    item.rect = vg::PixelRect{0, 0, 0, 0};
+  })) << "no room for it (a minimised window)";
   vg::WidgetItem other = item;
   other.object = &at("Posto");
-  other.image = item.image;
+  other.rect = kRect;
   EXPECT_FALSE(painter.draw(list, other)) << "a widget that is no minimap";
 }
 
