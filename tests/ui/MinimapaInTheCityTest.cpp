@@ -14,6 +14,7 @@
 #include "game/ui/Minimapa.h"
 #include "tests/support/CityStates.h"
 #include "tests/support/ScreenLayout.h"
+#include "tests/ui/CityScript.h"
 
 namespace {
 
@@ -93,3 +94,21 @@ TEST(MinimapaInTheCity, ShownWhileDrivingAndOnFootFollowingThePlayer) {
 }
 
 }  // namespace
+
+// A player's click reaches the minimap only where the GPS button could be pressed, and there
+// it opens the full map; elsewhere a script's press is refused as a click would find nothing.
+TEST(MinimapaInTheCity, AClickOpensTheMapOnlyWhereTheGpsButtonCouldBePressed) {
+  const std::string press = "press HUDReservado/Minimapa/Abrir\nframes 1\nexpect active CanvasGPS\n";
+  const CityRun driving = runInCity(kDriving + press + "press CanvasGPS/Fechar\nframes 1\nexpect active CanvasVeiculo\n");
+  EXPECT_EQ(driving.code, app::ScriptRunner::kPassed) << driving.out;
+  const std::pair<const char*, std::string> refused[] = {
+      {"on foot", "press CanvasVeiculo/Sair\nframes 2\n"},
+      {"the HUD hidden", "press HUDReservado/OcultaHud\nframes 1\n"},
+      {"paused", "key tap escape\nframes 1\n"},
+  };
+  for (const auto& [what, before] : refused) {
+    const CityRun run = runInCity(kDriving + before + press);
+    EXPECT_EQ(run.code, app::ScriptRunner::kExpectationFailed) << what << "\n" << run.out;
+    EXPECT_NE(run.out.find("\"HUDReservado/Minimapa/Abrir\" cannot be pressed"), std::string::npos) << what << "\n" << run.out;
+  }
+}
