@@ -2,10 +2,10 @@
 // Draws the HUD's minimap in its widget's rect (a widget whose object carries a
 // vg::MinimapSource), from the data the full map draws from: the roads, the buildings and
 // fuel stations, the GPS route and its destination (at the edge when it lies beyond), the
-// other vehicles and people, the map icons with their kinds, and the player as an arrow along
-// their heading. In the 3D view it turns with the view, so up on it is straight ahead on the
-// screen; over the map, which is north up, it stands north up too and shows a north mark
-// only when turned. What it draws from is gathered once for each change of the scene's
+// one-way streets marked, the other vehicles and people, the map icons with their kinds, and
+// the player as an arrow along their heading. In the 3D view it turns with the view, so up on
+// it is straight ahead on the screen; over the map, which is north up, it stands north up too
+// and shows a north mark only when turned. What it draws from is gathered once for each change of the scene's
 // objects, and only what lies in reach is drawn.
 #include <cstdint>
 #include <optional>
