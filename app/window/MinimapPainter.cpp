@@ -265,7 +265,8 @@ bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
   }
   playerArrow(list, f, target);
   if (turned) northMark(list, f, centre);
-  list.AddRect(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), kBorder, 3, 0, 2);
+  // Inside the rect, so its clip (whole pixels on a scaled screen) cannot cut an edge off.
+  list.AddRect(ImVec2(r.left + 1, r.top + 1), ImVec2(r.right - 1, r.bottom - 1), kBorder, 3, 0, 2);
   list.PopClipRect();
   return true;
 }
