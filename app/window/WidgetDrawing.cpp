@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "app/window/MinimapPainter.h"
 #include "app/window/SpriteTextures.h"
 #include "app/window/WheelDrawing.h"
 #include "game/platform/ui/WheelFace.h"
@@ -84,7 +85,7 @@ void drawJoystick(ImDrawList& list, const vg::VirtualJoystick& joystick, const v
 }  // namespace
 
 void drawWidgets(ImDrawList& list, const WidgetFonts& fonts, const std::vector<vg::WidgetItem>& items,
-                 SpriteTextures* sprites) {
+                 SpriteTextures* sprites, MinimapPainter* minimap) {
   for (const vg::WidgetItem& item : items) {
     // A label dims with the button it sits on.
     const vg::Button* owner = item.button ? item.button : item.object->getComponentInParent<vg::Button>();
@@ -101,6 +102,7 @@ void drawWidgets(ImDrawList& list, const WidgetFonts& fonts, const std::vector<v
       else if (fill > 0)
         list.AddRectFilled(cut.topLeft, cut.bottomRight, colour(item.image->color, alpha));
       if (const auto* face = item.object->getComponent<vg::WheelFace>()) drawWheelFace(list, fonts, item, *face);
+      if (minimap) minimap->draw(list, item);
     } else if (item.takesButtonClicks()) {
       list.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), colour(kPlainButtonFace, alpha),
                          4.0f * item.scale);

@@ -3,7 +3,7 @@
 // filled from the left up to their fill amount (the fuel and hunger bars), texts in their
 // rectangles, sliders as bars with a handle, on-screen joysticks as a ring with their stick,
 // and buttons without an image of their own on a plain face (one whose image is switched off
-// shows nothing of its own).
+// shows nothing of its own), and the HUD's minimap in its rect.
 #include <vector>
 
 #include "app/window/WindowFonts.h"
@@ -13,11 +13,12 @@ struct ImDrawList;
 
 namespace app {
 
+class MinimapPainter;
 class SpriteTextures;
 
 // Each text in the one of `fonts` baked nearest its size; images with a sprite are drawn with
-// its texture from `sprites`, if given.
+// its texture from `sprites`, if given; a minimap's map by `minimap`, if given.
 void drawWidgets(ImDrawList& list, const WidgetFonts& fonts, const std::vector<vg::WidgetItem>& items,
-                 SpriteTextures* sprites = nullptr);
+                 SpriteTextures* sprites = nullptr, MinimapPainter* minimap = nullptr);
 
 }  // namespace app

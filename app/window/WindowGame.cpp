@@ -128,7 +128,9 @@ void WindowGame::draw() {
     drawSky(background, skyLook(world, services.render), services.time.time, size.x, size.y);
     if (legend) drawMapLegend(background, size.x, size.y);  // what the GPS view's icons mean
   }
-  drawWidgets(background, system_.widgetFonts(), widgets, &sprites_);
+  // The minimap turns with the 3D view; over the map, north up like it.
+  minimap_.setViewForward(in3d ? std::optional<vg::Vec3>(city3d_->pose().forward) : std::nullopt);
+  drawWidgets(background, system_.widgetFonts(), widgets, &sprites_, &minimap_);
   chrome_.clear();
   if (legend) chrome_.add("map legend", mapLegendRect(size.x, size.y), true);
   switches_.follow = camera_.following();

@@ -13,6 +13,7 @@
 #include "app/window/GamepadInput.h"
 #include "app/window/audio/SoundDevice.h"
 #include "app/window/Inspector.h"
+#include "app/window/MinimapPainter.h"
 #include "app/window/Overlay.h"
 #include "app/window/SaveNotice.h"
 #include "app/window/SpriteTextures.h"
@@ -77,6 +78,7 @@ class WindowGame {
   Session& session_;
   WindowSystem system_;
   TopDownCamera camera_;  // the player's map: follows them, dragged and zoomed by the mouse
+  MinimapPainter minimap_;  // the HUD's minimap, over either view
   EventRouting routing_;
   OverlaySwitches switches_;
   Inspector inspector_;

@@ -9,6 +9,7 @@
 #include "game/ui/DesativaTrafego.h"
 #include "game/ui/GarbageCollect.h"
 #include "game/ui/Jogador.h"
+#include "game/ui/Minimapa.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/ObjectInstantiator.h"
 #include "game/ui/ObjetoDesativa.h"
@@ -34,6 +35,7 @@ void registerUiClasses(vg::ClassRegistry& registry) {
   registry.add<DesativaTrafego>();
   registry.add<GarbageCollect>();
   registry.add<Jogador>();
+  registry.add<Minimapa>();
   registry.add<NotificationManager>();
   registry.add<ObjectInstantiator>();
   registry.add<ObjetoDesativa>();
