@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,8 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The city's scenes in a folder of their own, with the first `from` in `file` written `to`.
-fs::path cityWith(const std::string& file, const std::string& from, const std::string& to) {
+// The city's scenes in a folder of their own, with the first `from` in `file` written `to`;
+// `line` is where it stands, so the expected place follows the city's files as they grow.
+fs::path cityWith(const std::string& file, const std::string& from, const std::string& to, int& line) {
   const fs::path dir = fs::temp_directory_path() / ("viagora-textures-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::copy(fs::path(VIAGORA_SOURCE_ASSETS) / "scenes", dir, fs::copy_options::recursive);
@@ -30,6 +32,7 @@ fs::path cityWith(const std::string& file, const std::string& from, const std::s
     ADD_FAILURE() << file << " no longer holds " << from;
     return dir;
   }
+  line = 1 + static_cast<int>(std::count(yaml.begin(), yaml.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
   yaml.replace(at, from.size(), to);
   std::ofstream(dir / file) << yaml;
   return dir;
@@ -38,9 +41,9 @@ fs::path cityWith(const std::string& file, const std::string& from, const std::s
 class TextureFieldsTest : public SceneFixture {
  protected:
   ~TextureFieldsTest() override { fs::remove_all(dir_); }
-  // The load's fault, or "" when the city loads.
-  std::string loadCity(const std::string& file, const std::string& from, const std::string& to) {
-    dir_ = cityWith(file, from, to);
+  // The load's fault, or "" when the city loads; `line` is where the change was written.
+  std::string loadCity(const std::string& file, const std::string& from, const std::string& to, int& line) {
+    dir_ = cityWith(file, from, to, line);
     world.setSceneSource(vg::sceneSourceFromDirectory(dir_));
     try {
       load("Cidade");
@@ -62,24 +65,27 @@ TEST_F(TextureFieldsTest, ATypoInACheckedTextureFieldStopsTheCityNamingWhereItIs
   };
   const Case cases[] = {
       {"parts/carro.yaml", "RodaLimpa: pneu_limpo", "RodaLimpa: pneu_limpx",
-       {"carro.yaml:46:", "object \"CarroJogador\"", "component Vehicle_Functions", "field \"RodaLimpa\"",
+       {"object \"CarroJogador\"", "component Vehicle_Functions", "field \"RodaLimpa\"",
         "\"pneu_limpx\" is not one of", "\"pneu_sujo\""}},
       {"parts/empregos.yaml", "DiaCube: ceu_dia_cubo", "DiaCube: ceu_dia_cuba",
-       {"empregos.yaml:91:", "object \"Empregos/Caminhao\"", "component SistemaDeCaminhao", "field \"DiaCube\"",
+       {"object \"Empregos/Caminhao\"", "component SistemaDeCaminhao", "field \"DiaCube\"",
         "\"ceu_dia_cuba\" is not one of", "\"ceu_noite_cubo\""}},
       // A flat texture where a cube map belongs, in the template of every job vehicle.
       {"templates/veiculo_emprego.yaml", "bakedTexture: ceu_dia_cubo", "bakedTexture: pneu_limpo",
-       {"veiculo_emprego.yaml:69:", "component ReflectionProbe", "field \"bakedTexture\"",
+       {"component ReflectionProbe", "field \"bakedTexture\"",
         "\"pneu_limpo\" is not one of"}},
       {"parts/carro.yaml", "RodaSuja: pneu_sujo", "RodaSuja: pneu_suj",
-       {"carro.yaml:991:", "component Vehicle_Wheel", "field \"RodaSuja\"", "\"pneu_suj\" is not one of"}},
+       {"component Vehicle_Wheel", "field \"RodaSuja\"", "\"pneu_suj\" is not one of"}},
       {"parts/carro.yaml", "NoiteCube: ceu_noite_cubo", "NoiteCube: ceu_noite",
-       {"carro.yaml:114:", "object \"CarroJogador\"", "component Vehicle_Functions", "field \"NoiteCube\"",
+       {"object \"CarroJogador\"", "component Vehicle_Functions", "field \"NoiteCube\"",
         "\"ceu_noite\" is not one of"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
-    const std::string error = loadCity(c.file, c.from, c.to);
+    int line = 0;
+    const std::string error = loadCity(c.file, c.from, c.to, line);
+    const std::string file = fs::path(c.file).filename().string();
+    EXPECT_NE(error.find(file + ":" + std::to_string(line) + ":"), std::string::npos) << error;
     for (const std::string& part : c.said) EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
   }
 }
