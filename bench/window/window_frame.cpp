@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
       const auto& [name, s] = results[i];
       std::printf("%s:\n", name);
       if (drawn[i].drawCalls)
-        std::printf("  draw calls %d (%d into the shadow map), %d triangles\n", drawn[i].drawCalls,
-                    drawn[i].shadowDrawCalls, drawn[i].triangles);
+        std::printf("  draw calls %d (%d into the shadow map), %d triangles, %d bodies drawn as copies\n",
+                    drawn[i].drawCalls, drawn[i].shadowDrawCalls, drawn[i].triangles, drawn[i].instanced);
       print("frame", s[0]);
       print("game", s[1]);
       print("draw", s[2]);

@@ -16,13 +16,15 @@
 
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
+#include "app/window/view3d/GlInstances.h"
 #include "app/window/view3d/GlMesh.h"
 #include "app/window/view3d/GlProgram.h"
 #include "app/window/view3d/LampSet.h"
 #include "app/window/view3d/LitPrograms.h"
 #include "app/window/view3d/RuntimeTextures.h"
-#include "game/platform/render/CombinedMesh.h"
 #include "app/window/view3d/Shaders.h"
+#include "game/platform/render/CombinedMesh.h"
+#include "game/platform/render/InstancedMesh.h"
 #include "game/platform/Physics.h"
 #include "game/platform/Services.h"
 #include "game/platform/character/Character.h"
@@ -82,6 +84,10 @@ struct DrawItem {
   int queue = 2000;
   float radius = 1;        // of a sphere round it, for the lamps that reach it
   unsigned lampMask = 0;   // which of the frame's lamps light it
+  // Copies of the mesh drawn by instancing, each with its own matrices, in place of `model`:
+  // the first `count` in the lit pass, the first `shadowCount` of them into the shadow map.
+  const GlInstances* copies = nullptr;
+  int count = 0, shadowCount = 0;
 };
 
 // A sphere holding a body of the unit meshes under its model matrix.
@@ -94,7 +100,8 @@ float reachOf(const glm::mat4& model) {
 
 struct CityView::Gpu {
   explicit Gpu(vg::Log& log)
-      : depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      : depth("depth", shaders::vertexSource(shaders::kDepthVertex, false).c_str(), shaders::kDepthFragment),
+        depthInstanced("depth", shaders::vertexSource(shaders::kDepthVertex, true).c_str(), shaders::kDepthFragment),
         sky("sky", shaders::kSkyVertex, shaders::kSkyFragment),
         rain("rain", shaders::kRainVertex, shaders::kRainFragment),
         textures(log) {
@@ -163,7 +170,7 @@ struct CityView::Gpu {
   }
 
   LitPrograms litPrograms;
-  GlProgram depth, sky, rain;
+  GlProgram depth, depthInstanced, sky, rain;
   LampSet lamps;
   RuntimeTextures textures;
   std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
@@ -182,6 +189,14 @@ struct CityView::Gpu {
     std::size_t vertices = 0;
   };
   std::unordered_map<const vg::CombinedMesh*, Combined> combined;
+  // The optimizer's instanced meshes: every copy's matrices, made once; the copies a frame
+  // draws are set on the batch.
+  struct Instanced {
+    std::unique_ptr<GlInstances> batch;
+    std::vector<InstanceMatrices> all;
+  };
+  std::unordered_map<const vg::InstancedMesh*, Instanced> instanced;
+  std::vector<InstanceMatrices> chosen, chosenLater;  // the frame's, kept for their memory
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
   GLuint emptyVao = 0, rainVao = 0, rainBuffer = 0;
@@ -288,6 +303,13 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   std::unordered_map<const vg::GameObject*, WheelState> wheelsNow;
   std::vector<const vg::LineRenderer*> shownLines;
   decltype(g.combined) combinedNow;
+  decltype(g.instanced) instancedNow;
+  const glm::vec3 focus = gl(pose_.focus);
+  const float shadowReach2 = (shadowReach * 1.2f) * (shadowReach * 1.2f);
+  auto inShadowReach = [&](glm::vec3 at) {
+    const glm::vec2 d(at.x - focus.x, at.z - focus.z);
+    return glm::dot(d, d) <= shadowReach2;
+  };
   if (shownVersion_ != world.structureVersion() || shownWorld_ != &world) {
     // What could be drawn: the objects outside the canvases with a body, a light, a line or
     // a collider, or that are cars; found again only when objects or components come or go.
@@ -296,7 +318,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       if (!o->getComponentInParent<vg::Canvas>() &&
           (o->getComponent<vg::Renderer>() || o->getComponent<vg::Light>() || o->getComponent<vg::LineRenderer>() ||
            o->getComponent<vg::Collider>() || o->getComponent<vg::VehicleController>() ||
-           o->getComponent<vg::CombinedMesh>() ||
+           o->getComponent<vg::CombinedMesh>() || o->getComponent<vg::InstancedMesh>() ||
            o->getComponent<vg::TrafficCar>()))
         shown_.push_back(o.get());
     shownVersion_ = world.structureVersion();
@@ -315,6 +337,46 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
       combinedNow[merged] = std::move(entry);
     }
+    if (const auto* copies = o->getComponent<vg::InstancedMesh>(); copies && copies->enabled() && !copies->instances.empty())
+      if (const GlMesh* mesh = g.mesh(copies->mesh)) {
+        auto found = g.instanced.find(copies);
+        Gpu::Instanced entry;
+        if (found != g.instanced.end() && found->second.all.size() == copies->instances.size()) {
+          entry = std::move(found->second);
+        } else {
+          entry.batch = std::make_unique<GlInstances>(*mesh);
+          for (const vg::MeshInstance& c : copies->instances) {
+            const glm::mat4 model = glm::translate(glm::mat4(1), gl(c.position)) *
+                                    glm::mat4_cast(glm::quat(c.rotation.w, c.rotation.x, c.rotation.y, c.rotation.z)) *
+                                    glm::scale(glm::mat4(1), gl(c.scale));
+            entry.all.push_back({model, glm::transpose(glm::inverse(glm::mat3(model)))});
+          }
+        }
+        // Each copy is culled as its body drawn by itself would be: shown, near enough and
+        // not behind the eye; those the shadow map takes come first.
+        const vg::Material* material = copies->material.get();
+        const bool shadowed = copies->castShadows && copies->renderQueue < vg::Material::kTransparentQueue &&
+                              !(material && material->transparent());
+        g.chosen.clear();
+        g.chosenLater.clear();
+        for (std::size_t i = 0; i < copies->instances.size(); ++i) {
+          const vg::MeshInstance& c = copies->instances[i];
+          const vg::GameObject* source = c.source.get();
+          if (!source || !live(*source) || !nearEnough(c.position, 10)) continue;
+          (shadowed && inShadowReach(gl(c.position)) ? g.chosen : g.chosenLater).push_back(entry.all[i]);
+        }
+        const int shadowCount = static_cast<int>(g.chosen.size());
+        g.chosen.insert(g.chosen.end(), g.chosenLater.begin(), g.chosenLater.end());
+        if (!g.chosen.empty()) {
+          entry.batch->set(g.chosen);
+          DrawItem* item = addBody(mesh, glm::mat4(1), material);
+          item->copies = entry.batch.get();
+          item->count = static_cast<int>(g.chosen.size());
+          item->shadowCount = shadowCount;
+          item->castsShadow = shadowCount > 0;
+        }
+        instancedNow[copies] = std::move(entry);
+      }
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
       // In daylight the lamps add nothing one would see: they cost nothing then.
@@ -405,6 +467,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       }
   }
   g.combined = std::move(combinedNow);
+  g.instanced = std::move(instancedNow);
   wheels_ = std::move(wheelsNow);
 
   // The roads, built again only when the network changes.
@@ -452,7 +515,6 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   if (castShadows) {
     g.ensureShadowMap(shadowMapSize);
-    const glm::vec3 focus = gl(pose_.focus);
     const glm::mat4 lightView = glm::lookAt(focus - sunDirection * 200.0f, focus, glm::vec3(0, 1, 0));
     lightViewProj = glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 500.0f) * lightView;
     // Moved by whole texels only, so the shadows' edges stand still while the view follows
@@ -466,16 +528,27 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
-    g.depth.use();
-    glUniformMatrix4fv(g.depth.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    const float reach2 = (shadowReach * 1.2f) * (shadowReach * 1.2f);
+    for (GlProgram* depth : {&g.depthInstanced, &g.depth}) {
+      depth->use();
+      glUniformMatrix4fv(depth->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    }
+    const GlProgram* depthNow = &g.depth;
+    auto useDepth = [&](GlProgram& depth) {
+      if (&depth != depthNow) depth.use();
+      depthNow = &depth;
+    };
     for (const DrawItem& item : items) {
       if (!item.castsShadow || !item.mesh || item.queue >= vg::Material::kTransparentQueue) continue;
-      const glm::vec3 at(item.model[3]);
-      const glm::vec2 d(at.x - focus.x, at.z - focus.z);
-      if (glm::dot(d, d) > reach2) continue;
-      glUniformMatrix4fv(g.depth.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-      item.mesh->draw();
+      if (item.copies) {
+        // Chosen copy by copy already.
+        useDepth(g.depthInstanced);
+        item.copies->draw(item.shadowCount);
+      } else {
+        if (!inShadowReach(glm::vec3(item.model[3]))) continue;
+        useDepth(g.depth);
+        glUniformMatrix4fv(g.depth.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+        item.mesh->draw();
+      }
       ++stats.shadowDrawCalls;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
@@ -508,7 +581,17 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glActiveTexture(GL_TEXTURE0);
   // The lamps that light what is seen, and for each body those of them that reach it.
   lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
-  for (DrawItem& item : items) item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
+  for (DrawItem& item : items) {
+    if (!item.copies) {
+      item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
+      continue;
+    }
+    // Copies drawn together are lit by every lamp that reaches any of them: a lamp adds
+    // nothing past its range, so each copy looks as it would drawn by itself.
+    const std::vector<InstanceMatrices>& copies = item.copies->copies();
+    for (int i = 0; i < item.count; ++i)
+      item.lampMask |= lamps.reaching(glm::vec3(copies[i].model[3]), reachOf(copies[i].model));
+  }
   const unsigned allLamps = (1u << lamps.chosen().size()) - 1;
   // Each look's program gets the frame's light and fog the first time it is used in the
   // frame, and the lamps of a body when they differ from those of the body before; a body
@@ -550,8 +633,10 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   };
 
   auto drawOne = [&](const GlMesh& mesh, const glm::mat4& model, glm::vec4 colour, GLuint texture, int mode,
-                     float metallic, float smoothness, unsigned lampMask) {
+                     float metallic, float smoothness, unsigned lampMask, const GlInstances* copies = nullptr,
+                     int count = 0) {
     LitVariant variant;
+    variant.instanced = copies != nullptr;
     variant.mode = mode;
     variant.textured = texture != 0;
     variant.fogMode = fogMode;
@@ -563,16 +648,24 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       variant.matte = mode == shaders::kLit && smoothness < 0.2f && metallic < 0.1f;
     }
     GlProgram& lit = useLit(variant, lampMask);
-    glUniformMatrix4fv(lit.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(lit.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    if (!copies) {
+      glUniformMatrix4fv(lit.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      glUniformMatrix3fv(lit.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    }
     glUniform4fv(lit.uniform("uColor"), 1, glm::value_ptr(colour));
     glUniform1f(lit.uniform("uMetallic"), metallic);
     glUniform1f(lit.uniform("uSmoothness"), smoothness);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-    mesh.draw();
+    if (copies) {
+      copies->draw(count);
+      stats.triangles += copies->triangles(count);
+      stats.instanced += count;
+    } else {
+      mesh.draw();
+      stats.triangles += mesh.triangles();
+    }
     ++stats.drawCalls;
-    stats.triangles += mesh.triangles();
   };
   // Opaque bodies by their queue, nearest first so what they hide is never shaded; the
   // see-through ones, blended, after everything opaque.
@@ -608,7 +701,8 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask);
+    drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask,
+            item.copies, item.count);
   }
   if (!groundDrawn) drawGround();
   glDisable(GL_BLEND);

@@ -1,0 +1,109 @@
+// Street furniture drawn as copies of one mesh (the optimizer's instancing) looks exactly as
+// it does drawn body by body, in fewer draw calls: the same pixels, lit and in the sun's
+// shadow map, and the same copies left out (behind the eye, past the draw distance,
+// hidden). Runs under a virtual display (xvfb-run) for its OpenGL context.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/window/WindowSystem.h"
+#include "app/window/view3d/CityView.h"
+#include "game/platform/render/MeshCombiner.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+// A tree: a trunk and a crown; a street light: a pole and its lamp, which casts no shadow.
+std::string tree(const char* name, float x, float z, float size) {
+  const std::string at = std::to_string(x) + ", 0, " + std::to_string(z), s = std::to_string(size);
+  return "      - name: " + std::string(name) + "\n        position: [" + at + "]\n        scale: [" + s + ", " + s +
+         ", " + s + "]\n        children:\n"
+         "          - {name: Trunk, scale: [0.4, 2.5, 0.4], components: [{type: Renderer, mesh: cylinder, material: Looks/Bark}]}\n"
+         "          - {name: Crown, position: [0, 2.5, 0], scale: [3, 3.4, 3], rotation: [0, 30, 0],"
+         " components: [{type: Renderer, mesh: sphere, material: Looks/Leaves}]}\n";
+}
+std::string light(const char* name, float x, float z) {
+  return "      - name: " + std::string(name) + "\n        position: [" + std::to_string(x) + ", 0, " + std::to_string(z) +
+         "]\n        scale: [0.22, 6, 0.22]\n        components: [{type: Renderer, mesh: cylinder, material: Looks/Pole}]\n"
+         "        children:\n"
+         "          - {name: Lamp, position: [0, 1, 0], scale: [2.2, 0.07, 2.2], components: [{type: Renderer, mesh: box,"
+         " material: Looks/Lamp, castShadows: false}, {type: Light, range: 18}]}\n";
+}
+
+class InstancedDrawing : public WindowFixture {
+ protected:
+  InstancedDrawing() {
+    load("objects:\n  - name: Looks\n    active: false\n    children:\n"
+         "      - {name: Bark, components: [{type: Material, color: [0.4, 0.28, 0.18, 1], smoothness: 0.1}]}\n"
+         "      - {name: Leaves, components: [{type: Material, color: [0.24, 0.5, 0.22, 1], smoothness: 0.2}]}\n"
+         "      - {name: Pole, components: [{type: Material, color: [0.45, 0.46, 0.48, 1], metallic: 0.6, smoothness: 0.5}]}\n"
+         "      - {name: Lamp, components: [{type: Material, shader: Unlit/Color, color: [1, 0.93, 0.75, 1]}]}\n"
+         "  - name: Street\n    children:\n" +
+         // In the view and the shadows' reach; in the view beyond that reach; behind the eye
+         // (at 0, 30, -60 looking down the z axis); past the draw distance; hidden later.
+         tree("Near", -8, 5, 1) + tree("Left", 12, 20, 1.2f) + tree("Far", 4, 110, 0.9f) + tree("Behind", 0, -110, 1) +
+         tree("Beyond", 0, 700, 1) + tree("Gone", -20, 30, 1) + light("Pole1", 6, 0) + light("Pole2", -4, 30) +
+         light("Pole3", 3, 95));
+  }
+
+  // The view drawn now, its pixels kept in `pixels`.
+  app::CityFrameStats draw() {
+    const app::CityFrameStats stats = view.draw(world, render, 0, kWidth, kHeight);
+    glFinish();
+    pixels.assign(static_cast<std::size_t>(kWidth * kHeight * 4), 0);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return stats;
+  }
+
+  app::WindowSystem window{"instanced drawing", kWidth, kHeight, log};
+  app::CityView view{log};
+  vg::RenderSettings render;
+  std::vector<unsigned char> pixels;
+};
+
+TEST_F(InstancedDrawing, CopiesLookAsBodiesDrawnOneByOneInFewerCalls) {
+  at("Street/Gone").setActive(false);
+  struct Look {
+    bool shadows;
+    app::CityFrameStats stats;
+    std::vector<unsigned char> pixels;
+  };
+  std::vector<Look> bodyByBody;
+  for (const bool shadows : {true, false}) {
+    view.shadows = shadows;
+    const app::CityFrameStats stats = draw();
+    bodyByBody.push_back({shadows, stats, pixels});
+  }
+  auto& combiner = at("Street").addComponent<vg::MeshCombiner>();
+  combiner.instancingThreshold = 2;
+  ASSERT_TRUE(combiner.combine());
+  for (const Look& single : bodyByBody) {
+    SCOPED_TRACE(single.shadows ? "shadows on" : "shadows off");
+    view.shadows = single.shadows;
+    const app::CityFrameStats copies = draw();
+    EXPECT_EQ(single.stats.instanced, 0);
+    // Drawn: the trees Near, Left and Far (a trunk and a crown each), three poles and lamps.
+    EXPECT_EQ(copies.instanced, 12);
+    EXPECT_EQ(copies.triangles, single.stats.triangles);
+    // One call for each mesh and material in place of twelve; in the shadow map, one for the
+    // trunks, the crowns and the poles in its reach (Near, Left, Pole1, Pole2) in place of six.
+    EXPECT_EQ(single.stats.drawCalls - copies.drawCalls, (12 - 4) + (single.shadows ? 6 - 3 : 0));
+    int differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      if (std::abs(int(pixels[i]) - int(single.pixels[i])) > 1) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
+  // A copy whose object is hidden is not drawn; shown again, it is.
+  at("Street/Near").setActive(false);
+  EXPECT_EQ(draw().instanced, 10);
+  at("Street/Near").setActive(true);
+  EXPECT_EQ(draw().instanced, 12);
+}
+
+}  // namespace
