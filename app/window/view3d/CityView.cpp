@@ -82,8 +82,12 @@ struct DrawItem {
   float metallic = 0, smoothness = 0.3f;
   bool castsShadow = true;
   int queue = 2000;
-  float radius = 1;        // of a sphere round it, for the lamps that reach it
   unsigned lampMask = 0;   // which of the frame's lamps light it
+  // A body in world coordinates already (a combined mesh, drawn whole, its `model` the
+  // identity): the box round it stands for where it is, for the shadow map's reach and the
+  // lamps that reach it.
+  bool inWorld = false;
+  glm::vec3 low{0}, high{0};
   // Copies of the mesh drawn by instancing, each with its own matrices, in place of `model`:
   // the first `count` in the lit pass, the first `shadowCount` of them into the shadow map.
   const GlInstances* copies = nullptr;
@@ -187,6 +191,7 @@ struct CityView::Gpu {
   struct Combined {
     std::unique_ptr<GlMesh> mesh;
     std::size_t vertices = 0;
+    glm::vec3 low{0}, high{0};  // the box round it
   };
   std::unordered_map<const vg::CombinedMesh*, Combined> combined;
   // The optimizer's instanced meshes: every copy's matrices, made once; the copies a frame
@@ -310,6 +315,10 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     const glm::vec2 d(at.x - focus.x, at.z - focus.z);
     return glm::dot(d, d) <= shadowReach2;
   };
+  // A combined body is in reach where the nearest point of its ground to the focus is.
+  auto boxInShadowReach = [&](glm::vec3 low, glm::vec3 high) {
+    return inShadowReach(glm::clamp(focus, low, high));
+  };
   if (shownVersion_ != world.structureVersion() || shownWorld_ != &world) {
     // What could be drawn: the objects outside the canvases with a body, a light, a line or
     // a collider, or that are cars; found again only when objects or components come or go.
@@ -333,8 +342,18 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       auto found = g.combined.find(merged);
       Gpu::Combined entry;
       if (found != g.combined.end() && found->second.vertices == merged->mesh.vertices.size()) entry = std::move(found->second);
-      else entry = {std::make_unique<GlMesh>(merged->mesh), merged->mesh.vertices.size()};
-      addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
+      else {
+        entry = {std::make_unique<GlMesh>(merged->mesh), merged->mesh.vertices.size(), gl(merged->mesh.vertices[0].position),
+                 gl(merged->mesh.vertices[0].position)};
+        for (const vg::MeshVertex& v : merged->mesh.vertices) {
+          entry.low = glm::min(entry.low, gl(v.position));
+          entry.high = glm::max(entry.high, gl(v.position));
+        }
+      }
+      DrawItem* item = addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
+      item->inWorld = true;
+      item->low = entry.low;
+      item->high = entry.high;
       combinedNow[merged] = std::move(entry);
     }
     if (const auto* copies = o->getComponent<vg::InstancedMesh>(); copies && copies->enabled() && !copies->instances.empty())
@@ -544,7 +563,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
         useDepth(g.depthInstanced);
         item.copies->draw(item.shadowCount);
       } else {
-        if (!inShadowReach(glm::vec3(item.model[3]))) continue;
+        if (item.inWorld ? !boxInShadowReach(item.low, item.high) : !inShadowReach(glm::vec3(item.model[3]))) continue;
         useDepth(g.depth);
         glUniformMatrix4fv(g.depth.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
         item.mesh->draw();
@@ -582,6 +601,10 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   // The lamps that light what is seen, and for each body those of them that reach it.
   lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
   for (DrawItem& item : items) {
+    if (item.inWorld) {
+      item.lampMask = lamps.reaching((item.low + item.high) * 0.5f, glm::distance(item.low, item.high) * 0.5f);
+      continue;
+    }
     if (!item.copies) {
       item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
       continue;

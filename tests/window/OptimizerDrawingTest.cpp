@@ -1,7 +1,8 @@
-// Street furniture drawn as copies of one mesh (the optimizer's instancing) looks exactly as
-// it does drawn body by body, in fewer draw calls: the same pixels, lit and in the sun's
-// shadow map, and the same copies left out (behind the eye, past the draw distance,
-// hidden). Runs under a virtual display (xvfb-run) for its OpenGL context.
+// What the rendering optimizer makes is drawn as the bodies it stands for, in fewer draw
+// calls: street furniture drawn as copies of one mesh (instancing) gives the same pixels, lit
+// and in the sun's shadow map, with the same copies left out (behind the eye, past the draw
+// distance, hidden); buildings merged into one body away from the city's middle still cast
+// their shadows. Runs under a virtual display (xvfb-run) for its OpenGL context.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -36,20 +37,32 @@ std::string light(const char* name, float x, float z) {
          " material: Looks/Lamp, castShadows: false}, {type: Light, range: 18}]}\n";
 }
 
-class InstancedDrawing : public WindowFixture {
+constexpr const char* kLooks =
+    "objects:\n  - name: Looks\n    active: false\n    children:\n"
+    "      - {name: Bark, components: [{type: Material, color: [0.4, 0.28, 0.18, 1], smoothness: 0.1}]}\n"
+    "      - {name: Leaves, components: [{type: Material, color: [0.24, 0.5, 0.22, 1], smoothness: 0.2}]}\n"
+    "      - {name: Pole, components: [{type: Material, color: [0.45, 0.46, 0.48, 1], metallic: 0.6, smoothness: 0.5}]}\n"
+    "      - {name: Lamp, components: [{type: Material, shader: Unlit/Color, color: [1, 0.93, 0.75, 1]}]}\n"
+    "      - {name: Wall, components: [{type: Material, color: [0.78, 0.74, 0.66, 1]}]}\n";
+
+class OptimizerDrawing : public WindowFixture {
  protected:
-  InstancedDrawing() {
-    load("objects:\n  - name: Looks\n    active: false\n    children:\n"
-         "      - {name: Bark, components: [{type: Material, color: [0.4, 0.28, 0.18, 1], smoothness: 0.1}]}\n"
-         "      - {name: Leaves, components: [{type: Material, color: [0.24, 0.5, 0.22, 1], smoothness: 0.2}]}\n"
-         "      - {name: Pole, components: [{type: Material, color: [0.45, 0.46, 0.48, 1], metallic: 0.6, smoothness: 0.5}]}\n"
-         "      - {name: Lamp, components: [{type: Material, shader: Unlit/Color, color: [1, 0.93, 0.75, 1]}]}\n"
-         "  - name: Street\n    children:\n" +
+  // The street of the instancing test.
+  void loadStreet() {
+    load(std::string(kLooks) + "  - name: Street\n    children:\n" +
          // In the view and the shadows' reach; in the view beyond that reach; behind the eye
          // (at 0, 30, -60 looking down the z axis); past the draw distance; hidden later.
          tree("Near", -8, 5, 1) + tree("Left", 12, 20, 1.2f) + tree("Far", 4, 110, 0.9f) + tree("Behind", 0, -110, 1) +
          tree("Beyond", 0, 700, 1) + tree("Gone", -20, 30, 1) + light("Pole1", 6, 0) + light("Pole2", -4, 30) +
          light("Pole3", 3, 95));
+  }
+
+  // How many of the pixels drawn now differ from those of `before`.
+  int differing(const std::vector<unsigned char>& before) const {
+    int n = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      if (std::abs(int(pixels[i]) - int(before[i])) > 1) ++n;
+    return n;
   }
 
   // The view drawn now, its pixels kept in `pixels`.
@@ -67,7 +80,8 @@ class InstancedDrawing : public WindowFixture {
   std::vector<unsigned char> pixels;
 };
 
-TEST_F(InstancedDrawing, CopiesLookAsBodiesDrawnOneByOneInFewerCalls) {
+TEST_F(OptimizerDrawing, CopiesLookAsBodiesDrawnOneByOneInFewerCalls) {
+  loadStreet();
   at("Street/Gone").setActive(false);
   struct Look {
     bool shadows;
@@ -94,16 +108,31 @@ TEST_F(InstancedDrawing, CopiesLookAsBodiesDrawnOneByOneInFewerCalls) {
     // One call for each mesh and material in place of twelve; in the shadow map, one for the
     // trunks, the crowns and the poles in its reach (Near, Left, Pole1, Pole2) in place of six.
     EXPECT_EQ(single.stats.drawCalls - copies.drawCalls, (12 - 4) + (single.shadows ? 6 - 3 : 0));
-    int differing = 0;
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-      if (std::abs(int(pixels[i]) - int(single.pixels[i])) > 1) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differing(single.pixels), 0);
   }
   // A copy whose object is hidden is not drawn; shown again, it is.
   at("Street/Near").setActive(false);
   EXPECT_EQ(draw().instanced, 10);
   at("Street/Near").setActive(true);
   EXPECT_EQ(draw().instanced, 12);
+}
+
+TEST_F(OptimizerDrawing, BuildingsMergedAwayFromTheMiddleStillCastTheirShadows) {
+  // Seen from a camera 200 m east of the middle, looking north and down on two buildings.
+  load(std::string(kLooks) +
+       "  - {name: Eye, position: [200, 25, -40], rotation: [30, 0, 0], components: [{type: Camera}]}\n"
+       "  - name: Block\n    children:\n"
+       "      - {name: House, position: [195, 4, 0], scale: [6, 8, 6], components: [{type: Renderer, mesh: box, material: Looks/Wall}]}\n"
+       "      - {name: Shop, position: [206, 3, 6], scale: [5, 6, 8], components: [{type: Renderer, mesh: box, material: Looks/Wall}]}\n");
+  const app::CityFrameStats single = draw();
+  const std::vector<unsigned char> bodyByBody = pixels;
+  auto& combiner = at("Block").addComponent<vg::MeshCombiner>();
+  ASSERT_TRUE(combiner.combine());
+  const app::CityFrameStats merged = draw();
+  EXPECT_EQ(single.shadowDrawCalls, 2);
+  EXPECT_EQ(merged.shadowDrawCalls, 1);
+  EXPECT_EQ(merged.drawCalls, single.drawCalls - 2);
+  EXPECT_EQ(differing(bodyByBody), 0);
 }
 
 }  // namespace
