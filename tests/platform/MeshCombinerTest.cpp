@@ -95,7 +95,7 @@ TEST_F(MeshCombinerTest, ABuildingKeepsItsColliderAndLosesOnlyItsBody) {
 
 TEST_F(MeshCombinerTest, CopiesAreGroupedByMeshMaterialAndShadowAndKeepTheirLightsAndChildren) {
   // Three street lights (a pole holding a lamp that casts no shadow and shines), a sign of the
-  // lamps' mesh that casts one, and a parked-looking car that is a vehicle.
+  // lamps' mesh that casts one, and two bodies of that mesh that move: a car and a walker.
   std::string lights;
   for (int i = 1; i <= 3; ++i)
     lights += "      - name: Pole" + std::to_string(i) + "\n        position: [" + std::to_string(10 * i) +
@@ -105,7 +105,8 @@ TEST_F(MeshCombinerTest, CopiesAreGroupedByMeshMaterialAndShadowAndKeepTheirLigh
   start("  - name: Street\n    components: [{type: MeshCombiner, instancingThreshold: 3}]\n    children:\n" + lights +
         "      - {name: Sign, rotation: [0, 90, 0], components: [{type: Renderer, mesh: box}]}\n"
         "      - name: Car\n        components: [{type: VehicleController, usePlayerInput: false}]\n"
-        "        children:\n          - {name: Body, components: [{type: Renderer, mesh: box}]}\n");
+        "        children:\n          - {name: Body, components: [{type: Renderer, mesh: box}]}\n"
+        "      - {name: Walker, components: [{type: Rigidbody}, {type: Renderer, mesh: box}]}\n");
   EXPECT_TRUE(combined("Street").empty());
   const auto groups = combined<vg::InstancedMesh>("Street");
   ASSERT_EQ(groups.size(), 3u);
@@ -128,7 +129,7 @@ TEST_F(MeshCombinerTest, CopiesAreGroupedByMeshMaterialAndShadowAndKeepTheirLigh
     EXPECT_FALSE(get<vg::Renderer>(path).enabled()) << path;
   }
   EXPECT_TRUE(get<vg::Light>("Street/Pole3/Lamp").enabled());
-  EXPECT_TRUE(get<vg::Renderer>("Street/Car/Body").enabled());
+  for (const char* moving : {"Street/Car/Body", "Street/Walker"}) EXPECT_TRUE(get<vg::Renderer>(moving).enabled()) << moving;
 }
 
 TEST_F(MeshCombinerTest, AMergedSourceWithChildrenKeepsThem) {

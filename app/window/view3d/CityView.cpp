@@ -378,17 +378,25 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
                               !(material && material->transparent());
         g.chosen.clear();
         g.chosenLater.clear();
+        glm::vec3 nearest(0);
+        float nearest2 = -1;
         for (std::size_t i = 0; i < copies->instances.size(); ++i) {
           const vg::MeshInstance& c = copies->instances[i];
           const vg::GameObject* source = c.source.get();
           if (!source || !live(*source) || !nearEnough(c.position, 10)) continue;
           (shadowed && inShadowReach(gl(c.position)) ? g.chosen : g.chosenLater).push_back(entry.all[i]);
+          const vg::Vec3 d = c.position - pose_.eye;
+          if (const float d2 = d.x * d.x + d.y * d.y + d.z * d.z; nearest2 < 0 || d2 < nearest2) {
+            nearest2 = d2;
+            nearest = gl(c.position);
+          }
         }
         const int shadowCount = static_cast<int>(g.chosen.size());
         g.chosen.insert(g.chosen.end(), g.chosenLater.begin(), g.chosenLater.end());
         if (!g.chosen.empty()) {
           entry.batch->set(g.chosen);
-          DrawItem* item = addBody(mesh, glm::mat4(1), material);
+          // Placed for the order of drawing only, by the copy nearest the eye.
+          DrawItem* item = addBody(mesh, glm::translate(glm::mat4(1), nearest), material);
           item->copies = entry.batch.get();
           item->count = static_cast<int>(g.chosen.size());
           item->shadowCount = shadowCount;

@@ -8,6 +8,7 @@
 
 #include "game/platform/GameObject.h"
 #include "game/platform/Log.h"
+#include "game/platform/Physics.h"
 #include "game/platform/Reflection.h"
 #include "game/platform/World.h"
 #include "game/platform/character/Character.h"
@@ -18,10 +19,11 @@ namespace vg {
 
 namespace {
 
-// A body that goes somewhere: a merged or instanced copy would stay behind.
+// A body that goes somewhere (a vehicle, a traffic car, a character, anything with a rigid
+// body that code moves): a merged or instanced copy would stay behind.
 bool moves(const GameObject& o) {
   return o.getComponentInParent<VehicleController>() || o.getComponentInParent<TrafficCar>() ||
-         o.getComponentInParent<Character>();
+         o.getComponentInParent<Character>() || o.getComponentInParent<Rigidbody>();
 }
 
 void collect(GameObject& o, std::vector<Renderer*>& out) {

@@ -8,11 +8,11 @@
 // A mesh used by at least `instancingThreshold` renderers (0: never) is not merged but
 // instanced: one InstancedMesh per mesh, material, draw order and shadow casting, holding
 // where each copy stands, drawn by the front end in one call; its sources lose only their
-// bodies. Bodies that move (on a vehicle, a traffic car or a character) are neither merged
-// nor instanced: they stay drawn by themselves. A list holding a renderer already marked
-// static is refused whole with an error line: a static body is one the front end may batch
-// by itself. The combiner's own object stays shown; renderers with an unknown mesh are
-// skipped; with nothing to combine nothing changes.
+// bodies. Bodies that move (on a vehicle, a traffic car, a character or a rigid body) are
+// neither merged nor instanced: they stay drawn by themselves. A list holding a renderer
+// already marked static is refused whole with an error line: a static body is one the front
+// end may batch by itself. The combiner's own object stays shown; renderers with an unknown
+// mesh are skipped; with nothing to combine nothing changes.
 #include <vector>
 
 #include "game/platform/Component.h"
