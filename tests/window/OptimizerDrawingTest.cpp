@@ -51,10 +51,11 @@ class OptimizerDrawing : public WindowFixture {
   void loadStreet() {
     load(std::string(kLooks) + "  - name: Street\n    children:\n" +
          // In the view and the shadows' reach; in the view beyond that reach; behind the eye
-         // (at 0, 30, -60 looking down the z axis); past the draw distance; hidden later.
+         // (at 0, 30, -60 looking down the z axis); past the draw distance; hidden later; two
+         // that no street light reaches.
          tree("Near", -8, 5, 1) + tree("Left", 12, 20, 1.2f) + tree("Far", 4, 110, 0.9f) + tree("Behind", 0, -110, 1) +
-         tree("Beyond", 0, 700, 1) + tree("Gone", -20, 30, 1) + light("Pole1", 6, 0) + light("Pole2", -4, 30) +
-         light("Pole3", 3, 95));
+         tree("Beyond", 0, 700, 1) + tree("Gone", -20, 30, 1) + tree("Dark1", 30, 60, 1) + tree("Dark2", -30, 60, 1) +
+         light("Pole1", 6, 0) + light("Pole2", -4, 30) + light("Pole3", 3, 95));
   }
 
   // How many of the pixels drawn now differ from those of `before`.
@@ -84,37 +85,53 @@ TEST_F(OptimizerDrawing, CopiesLookAsBodiesDrawnOneByOneInFewerCalls) {
   loadStreet();
   at("Street/Gone").setActive(false);
   struct Look {
+    const char* name;
     bool shadows;
-    app::CityFrameStats stats;
-    std::vector<unsigned char> pixels;
+    vg::Color ambient;  // a dark one is the night: the street lights shine on what they reach
+    app::CityFrameStats stats{};
+    std::vector<unsigned char> pixels{};
   };
-  std::vector<Look> bodyByBody;
-  for (const bool shadows : {true, false}) {
-    view.shadows = shadows;
-    const app::CityFrameStats stats = draw();
-    bodyByBody.push_back({shadows, stats, pixels});
+  std::vector<Look> looks{{"day, shadows on", true, {0.5f, 0.5f, 0.5f, 0}},
+                          {"day, shadows off", false, {0.5f, 0.5f, 0.5f, 0}},
+                          {"night", true, {0.04f, 0.05f, 0.08f, 0}}};
+  for (Look& look : looks) {
+    view.shadows = look.shadows;
+    render.ambientLight = look.ambient;
+    look.stats = draw();
+    look.pixels = pixels;
   }
   auto& combiner = at("Street").addComponent<vg::MeshCombiner>();
   combiner.instancingThreshold = 2;
   ASSERT_TRUE(combiner.combine());
-  for (const Look& single : bodyByBody) {
-    SCOPED_TRACE(single.shadows ? "shadows on" : "shadows off");
+  for (const Look& single : looks) {
+    SCOPED_TRACE(single.name);
     view.shadows = single.shadows;
+    render.ambientLight = single.ambient;
     const app::CityFrameStats copies = draw();
     EXPECT_EQ(single.stats.instanced, 0);
-    // Drawn: the trees Near, Left and Far (a trunk and a crown each), three poles and lamps.
-    EXPECT_EQ(copies.instanced, 12);
+    // Drawn: the trees Near, Left, Far, Dark1 and Dark2 (a trunk and a crown each), three
+    // poles and their lamps.
+    EXPECT_EQ(copies.instanced, 16);
     EXPECT_EQ(copies.triangles, single.stats.triangles);
-    // One call for each mesh and material in place of twelve; in the shadow map, one for the
-    // trunks, the crowns and the poles in its reach (Near, Left, Pole1, Pole2) in place of six.
-    EXPECT_EQ(single.stats.drawCalls - copies.drawCalls, (12 - 4) + (single.shadows ? 6 - 3 : 0));
     EXPECT_EQ(differing(single.pixels), 0);
+    if (single.ambient.r < 0.1f) {
+      // By night copies are drawn together only where the same street lights reach them:
+      // the dark trees' trunks and crowns (two calls fewer) and the lamps, which glow
+      // (two fewer); the others each by their own lights.
+      EXPECT_EQ(single.stats.drawCalls - copies.drawCalls, 4);
+      continue;
+    }
+    // One call for each mesh and material in place of sixteen; in the shadow map, one for the
+    // trunks, the crowns and the poles in its reach (Near, Left, Dark1, Dark2, Pole1, Pole2)
+    // in place of ten.
+    EXPECT_EQ(single.stats.drawCalls - copies.drawCalls, (16 - 4) + (single.shadows ? 10 - 3 : 0));
   }
+  render.ambientLight = looks[0].ambient;
   // A copy whose object is hidden is not drawn; shown again, it is.
   at("Street/Near").setActive(false);
-  EXPECT_EQ(draw().instanced, 10);
+  EXPECT_EQ(draw().instanced, 14);
   at("Street/Near").setActive(true);
-  EXPECT_EQ(draw().instanced, 12);
+  EXPECT_EQ(draw().instanced, 16);
 }
 
 TEST_F(OptimizerDrawing, BuildingsMergedAwayFromTheMiddleStillCastTheirShadows) {

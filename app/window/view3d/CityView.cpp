@@ -73,6 +73,14 @@ glm::vec4 wallColour(vg::Vec3 at) {
   return glm::vec4(kWalls[h % std::size(kWalls)], 1);
 }
 
+// One of the optimizer's instanced meshes as the view holds it: every copy's matrices, made
+// once, and the copies the frame draws, as indices into them.
+struct CopySet {
+  std::unique_ptr<GlInstances> batch;
+  std::vector<InstanceMatrices> all;
+  std::vector<std::uint32_t> shadowed, shown;  // into the shadow map; in the lit pass
+};
+
 struct DrawItem {
   const GlMesh* mesh;
   glm::mat4 model;
@@ -89,9 +97,10 @@ struct DrawItem {
   bool inWorld = false;
   glm::vec3 low{0}, high{0};
   // Copies of the mesh drawn by instancing, each with its own matrices, in place of `model`:
-  // the first `count` in the lit pass, the first `shadowCount` of them into the shadow map.
-  const GlInstances* copies = nullptr;
-  int count = 0, shadowCount = 0;
+  // in the lit pass `count` of the batch's from `first` on, into the shadow map its first
+  // `shadowCount`.
+  CopySet* copies = nullptr;
+  int first = 0, count = 0, shadowCount = 0;
 };
 
 // A sphere holding a body of the unit meshes under its model matrix.
@@ -194,14 +203,11 @@ struct CityView::Gpu {
     glm::vec3 low{0}, high{0};  // the box round it
   };
   std::unordered_map<const vg::CombinedMesh*, Combined> combined;
-  // The optimizer's instanced meshes: every copy's matrices, made once; the copies a frame
-  // draws are set on the batch.
-  struct Instanced {
-    std::unique_ptr<GlInstances> batch;
-    std::vector<InstanceMatrices> all;
-  };
-  std::unordered_map<const vg::InstancedMesh*, Instanced> instanced;
-  std::vector<InstanceMatrices> chosen, chosenLater;  // the frame's, kept for their memory
+  // The optimizer's instanced meshes, kept while they are drawn (a map's elements stay where
+  // they are when it is moved: the frame's items point at them).
+  std::unordered_map<const vg::InstancedMesh*, CopySet> instanced;
+  std::vector<InstanceMatrices> chosen;  // the frame's, kept for its memory
+  std::vector<std::pair<unsigned, std::uint32_t>> byLamps;
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
   GLuint emptyVao = 0, rainVao = 0, rainBuffer = 0;
@@ -359,7 +365,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     if (const auto* copies = o->getComponent<vg::InstancedMesh>(); copies && copies->enabled() && !copies->instances.empty())
       if (const GlMesh* mesh = g.mesh(copies->mesh)) {
         auto found = g.instanced.find(copies);
-        Gpu::Instanced entry;
+        CopySet entry;
         if (found != g.instanced.end() && found->second.all.size() == copies->instances.size()) {
           entry = std::move(found->second);
         } else {
@@ -372,37 +378,33 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
           }
         }
         // Each copy is culled as its body drawn by itself would be: shown, near enough and
-        // not behind the eye; those the shadow map takes come first.
+        // not behind the eye, and into the shadow map within its reach.
         const vg::Material* material = copies->material.get();
         const bool shadowed = copies->castShadows && copies->renderQueue < vg::Material::kTransparentQueue &&
                               !(material && material->transparent());
-        g.chosen.clear();
-        g.chosenLater.clear();
+        entry.shadowed.clear();
+        entry.shown.clear();
         glm::vec3 nearest(0);
         float nearest2 = -1;
         for (std::size_t i = 0; i < copies->instances.size(); ++i) {
           const vg::MeshInstance& c = copies->instances[i];
           const vg::GameObject* source = c.source.get();
           if (!source || !live(*source) || !nearEnough(c.position, 10)) continue;
-          (shadowed && inShadowReach(gl(c.position)) ? g.chosen : g.chosenLater).push_back(entry.all[i]);
+          entry.shown.push_back(static_cast<std::uint32_t>(i));
+          if (shadowed && inShadowReach(gl(c.position))) entry.shadowed.push_back(static_cast<std::uint32_t>(i));
           const vg::Vec3 d = c.position - pose_.eye;
           if (const float d2 = d.x * d.x + d.y * d.y + d.z * d.z; nearest2 < 0 || d2 < nearest2) {
             nearest2 = d2;
             nearest = gl(c.position);
           }
         }
-        const int shadowCount = static_cast<int>(g.chosen.size());
-        g.chosen.insert(g.chosen.end(), g.chosenLater.begin(), g.chosenLater.end());
-        if (!g.chosen.empty()) {
-          entry.batch->set(g.chosen);
+        CopySet& kept = instancedNow[copies] = std::move(entry);
+        if (!kept.shown.empty()) {
           // Placed for the order of drawing only, by the copy nearest the eye.
           DrawItem* item = addBody(mesh, glm::translate(glm::mat4(1), nearest), material);
-          item->copies = entry.batch.get();
-          item->count = static_cast<int>(g.chosen.size());
-          item->shadowCount = shadowCount;
-          item->castsShadow = shadowCount > 0;
+          item->copies = &kept;
+          item->castsShadow = !kept.shadowed.empty();
         }
-        instancedNow[copies] = std::move(entry);
       }
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
@@ -527,6 +529,53 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     if (const vg::Material* m = line.material.get()) drawn.colour = {m->color.r, m->color.g, m->color.b, 1};
   }
 
+  // The lamps that light what is seen, and for each body those of them that reach it. The
+  // copies of an instanced mesh are drawn in runs of those the same lamps reach, so each is
+  // lit, and costs, as it would drawn by itself; by day that is one run. The batch holds the
+  // copies for the shadow map first, then those runs.
+  lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
+  const std::size_t bodies = items.size();
+  for (std::size_t k = 0; k < bodies; ++k) {
+    DrawItem& item = items[k];
+    if (item.inWorld) {
+      item.lampMask = lamps.reaching((item.low + item.high) * 0.5f, glm::distance(item.low, item.high) * 0.5f);
+      continue;
+    }
+    if (!item.copies) {
+      item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
+      continue;
+    }
+    CopySet& set = *item.copies;
+    g.byLamps.clear();
+    // What glows by itself takes no light: one run.
+    const bool lit = item.mode != shaders::kUnlit;
+    for (std::uint32_t i : set.shown)
+      g.byLamps.push_back({lit ? lamps.reaching(glm::vec3(set.all[i].model[3]), reachOf(set.all[i].model)) : 0u, i});
+    std::stable_sort(g.byLamps.begin(), g.byLamps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    g.chosen.clear();
+    for (std::uint32_t i : set.shadowed) g.chosen.push_back(set.all[i]);
+    for (const auto& [mask, i] : g.byLamps) g.chosen.push_back(set.all[i]);
+    set.batch->set(g.chosen);
+    item.shadowCount = static_cast<int>(set.shadowed.size());
+    const int first = item.shadowCount;
+    DrawItem later = item;  // the runs after the first: drawn in the lit pass only
+    later.shadowCount = 0;
+    later.castsShadow = false;
+    for (std::size_t b = 0; b < g.byLamps.size();) {
+      std::size_t e = b;
+      while (e < g.byLamps.size() && g.byLamps[e].first == g.byLamps[b].first) ++e;
+      DrawItem* run = &items[k];
+      if (b > 0) {
+        items.push_back(later);
+        run = &items.back();
+      }
+      run->first = first + static_cast<int>(b);
+      run->count = static_cast<int>(e - b);
+      run->lampMask = g.byLamps[b].first;
+      b = e;
+    }
+  }
+
   // Sky colours: blue by day, deep blue by night, greyer in the rain.
   const glm::vec3 dayZenith{0.26f, 0.5f, 0.86f}, dayHorizon{0.7f, 0.82f, 0.93f};
   const glm::vec3 nightZenith{0.01f, 0.02f, 0.06f}, nightHorizon{0.05f, 0.07f, 0.14f};
@@ -569,7 +618,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       if (item.copies) {
         // Chosen copy by copy already.
         useDepth(g.depthInstanced);
-        item.copies->draw(item.shadowCount);
+        item.copies->batch->draw(0, item.shadowCount);
       } else {
         if (item.inWorld ? !boxInShadowReach(item.low, item.high) : !inShadowReach(glm::vec3(item.model[3]))) continue;
         useDepth(g.depth);
@@ -606,23 +655,6 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, castShadows ? g.shadowTexture : 0);
   glActiveTexture(GL_TEXTURE0);
-  // The lamps that light what is seen, and for each body those of them that reach it.
-  lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
-  for (DrawItem& item : items) {
-    if (item.inWorld) {
-      item.lampMask = lamps.reaching((item.low + item.high) * 0.5f, glm::distance(item.low, item.high) * 0.5f);
-      continue;
-    }
-    if (!item.copies) {
-      item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
-      continue;
-    }
-    // Copies drawn together are lit by every lamp that reaches any of them: a lamp adds
-    // nothing past its range, so each copy looks as it would drawn by itself.
-    const std::vector<InstanceMatrices>& copies = item.copies->copies();
-    for (int i = 0; i < item.count; ++i)
-      item.lampMask |= lamps.reaching(glm::vec3(copies[i].model[3]), reachOf(copies[i].model));
-  }
   const unsigned allLamps = (1u << lamps.chosen().size()) - 1;
   // Each look's program gets the frame's light and fog the first time it is used in the
   // frame, and the lamps of a body when they differ from those of the body before; a body
@@ -665,7 +697,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
 
   auto drawOne = [&](const GlMesh& mesh, const glm::mat4& model, glm::vec4 colour, GLuint texture, int mode,
                      float metallic, float smoothness, unsigned lampMask, const GlInstances* copies = nullptr,
-                     int count = 0) {
+                     int first = 0, int count = 0) {
     LitVariant variant;
     variant.instanced = copies != nullptr;
     variant.mode = mode;
@@ -689,7 +721,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     glUniform1f(lit.uniform("uSmoothness"), smoothness);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture);
     if (copies) {
-      copies->draw(count);
+      copies->draw(first, count);
       stats.triangles += copies->triangles(count);
       stats.instanced += count;
     } else {
@@ -733,7 +765,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       blending = true;
     }
     drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask,
-            item.copies, item.count);
+            item.copies ? item.copies->batch.get() : nullptr, item.first, item.count);
   }
   if (!groundDrawn) drawGround();
   glDisable(GL_BLEND);

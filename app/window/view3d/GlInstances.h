@@ -25,15 +25,17 @@ class GlInstances {
   GlInstances& operator=(const GlInstances&) = delete;
 
   void set(const std::vector<InstanceMatrices>& copies);
-  const std::vector<InstanceMatrices>& copies() const { return held_; }
-  // The first `count` copies of those set.
-  void draw(int count) const;
+  // `count` of the copies set, from the `first` on.
+  void draw(int first, int count) const;
   int triangles(int count) const { return mesh_.triangles() * count; }
 
  private:
   const GlMesh& mesh_;
+  void pointAt(int first) const;  // the copies' attributes, from that copy on
+
   GLuint vao_ = 0, buffer_ = 0;
   std::vector<InstanceMatrices> held_;
+  mutable int pointedAt_ = 0;
 };
 
 }  // namespace app
