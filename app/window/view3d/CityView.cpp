@@ -16,7 +16,7 @@
 
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
-#include "app/window/view3d/GlInstances.h"
+#include "app/window/view3d/CopySet.h"
 #include "app/window/view3d/GlMesh.h"
 #include "app/window/view3d/GlProgram.h"
 #include "app/window/view3d/LampSet.h"
@@ -72,14 +72,6 @@ glm::vec4 wallColour(vg::Vec3 at) {
   const auto h = static_cast<unsigned>(std::fabs(at.x * 7.0f + at.z * 13.0f));
   return glm::vec4(kWalls[h % std::size(kWalls)], 1);
 }
-
-// One of the optimizer's instanced meshes as the view holds it: every copy's matrices, made
-// once, and the copies the frame draws, as indices into them.
-struct CopySet {
-  std::unique_ptr<GlInstances> batch;
-  std::vector<InstanceMatrices> all;
-  std::vector<std::uint32_t> shadowed, shown;  // into the shadow map; in the lit pass
-};
 
 struct DrawItem {
   const GlMesh* mesh;
@@ -203,11 +195,9 @@ struct CityView::Gpu {
     glm::vec3 low{0}, high{0};  // the box round it
   };
   std::unordered_map<const vg::CombinedMesh*, Combined> combined;
-  // The optimizer's instanced meshes, kept while they are drawn (a map's elements stay where
-  // they are when it is moved: the frame's items point at them).
-  std::unordered_map<const vg::InstancedMesh*, CopySet> instanced;
-  std::vector<InstanceMatrices> chosen;  // the frame's, kept for its memory
-  std::vector<std::pair<unsigned, std::uint32_t>> byLamps;
+  // The optimizer's instanced meshes, kept while they are drawn.
+  std::unordered_map<const vg::InstancedMesh*, std::unique_ptr<CopySet>> instanced;
+  std::vector<CopyRun> runs;  // the frame's, kept for its memory
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
   GLuint emptyVao = 0, rainVao = 0, rainBuffer = 0;
@@ -365,46 +355,37 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     if (const auto* copies = o->getComponent<vg::InstancedMesh>(); copies && copies->enabled() && !copies->instances.empty())
       if (const GlMesh* mesh = g.mesh(copies->mesh)) {
         auto found = g.instanced.find(copies);
-        CopySet entry;
-        if (found != g.instanced.end() && found->second.all.size() == copies->instances.size()) {
+        std::unique_ptr<CopySet> entry;
+        if (found != g.instanced.end() && found->second->size() == copies->instances.size())
           entry = std::move(found->second);
-        } else {
-          entry.batch = std::make_unique<GlInstances>(*mesh);
-          for (const vg::MeshInstance& c : copies->instances) {
-            const glm::mat4 model = glm::translate(glm::mat4(1), gl(c.position)) *
-                                    glm::mat4_cast(glm::quat(c.rotation.w, c.rotation.x, c.rotation.y, c.rotation.z)) *
-                                    glm::scale(glm::mat4(1), gl(c.scale));
-            entry.all.push_back({model, glm::transpose(glm::inverse(glm::mat3(model)))});
-          }
-        }
+        else
+          entry = std::make_unique<CopySet>(*mesh, *copies);
         // Each copy is culled as its body drawn by itself would be: shown, near enough and
         // not behind the eye, and into the shadow map within its reach.
         const vg::Material* material = copies->material.get();
         const bool shadowed = copies->castShadows && copies->renderQueue < vg::Material::kTransparentQueue &&
                               !(material && material->transparent());
-        entry.shadowed.clear();
-        entry.shown.clear();
+        entry->clearChosen();
         glm::vec3 nearest(0);
         float nearest2 = -1;
         for (std::size_t i = 0; i < copies->instances.size(); ++i) {
           const vg::MeshInstance& c = copies->instances[i];
           const vg::GameObject* source = c.source.get();
           if (!source || !live(*source) || !nearEnough(c.position, 10)) continue;
-          entry.shown.push_back(static_cast<std::uint32_t>(i));
-          if (shadowed && inShadowReach(gl(c.position))) entry.shadowed.push_back(static_cast<std::uint32_t>(i));
+          entry->choose(static_cast<std::uint32_t>(i), shadowed && inShadowReach(gl(c.position)));
           const vg::Vec3 d = c.position - pose_.eye;
           if (const float d2 = d.x * d.x + d.y * d.y + d.z * d.z; nearest2 < 0 || d2 < nearest2) {
             nearest2 = d2;
             nearest = gl(c.position);
           }
         }
-        CopySet& kept = instancedNow[copies] = std::move(entry);
-        if (!kept.shown.empty()) {
+        if (!entry->nothingChosen()) {
           // Placed for the order of drawing only, by the copy nearest the eye.
           DrawItem* item = addBody(mesh, glm::translate(glm::mat4(1), nearest), material);
-          item->copies = &kept;
-          item->castsShadow = !kept.shadowed.empty();
+          item->copies = entry.get();
+          item->castsShadow = entry->shadowCount() > 0;
         }
+        instancedNow[copies] = std::move(entry);
       }
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
@@ -545,34 +526,23 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
       continue;
     }
-    CopySet& set = *item.copies;
-    g.byLamps.clear();
-    // What glows by itself takes no light: one run.
-    const bool lit = item.mode != shaders::kUnlit;
-    for (std::uint32_t i : set.shown)
-      g.byLamps.push_back({lit ? lamps.reaching(glm::vec3(set.all[i].model[3]), reachOf(set.all[i].model)) : 0u, i});
-    std::stable_sort(g.byLamps.begin(), g.byLamps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    g.chosen.clear();
-    for (std::uint32_t i : set.shadowed) g.chosen.push_back(set.all[i]);
-    for (const auto& [mask, i] : g.byLamps) g.chosen.push_back(set.all[i]);
-    set.batch->set(g.chosen);
-    item.shadowCount = static_cast<int>(set.shadowed.size());
-    const int first = item.shadowCount;
+    // What glows by itself takes no light.
+    item.copies->arrange(item.mode != shaders::kUnlit, [&](const glm::mat4& model) {
+      return lamps.reaching(glm::vec3(model[3]), reachOf(model));
+    }, g.runs);
+    item.shadowCount = item.copies->shadowCount();
     DrawItem later = item;  // the runs after the first: drawn in the lit pass only
     later.shadowCount = 0;
     later.castsShadow = false;
-    for (std::size_t b = 0; b < g.byLamps.size();) {
-      std::size_t e = b;
-      while (e < g.byLamps.size() && g.byLamps[e].first == g.byLamps[b].first) ++e;
+    for (std::size_t r = 0; r < g.runs.size(); ++r) {
       DrawItem* run = &items[k];
-      if (b > 0) {
+      if (r > 0) {
         items.push_back(later);
         run = &items.back();
       }
-      run->first = first + static_cast<int>(b);
-      run->count = static_cast<int>(e - b);
-      run->lampMask = g.byLamps[b].first;
-      b = e;
+      run->first = g.runs[r].first;
+      run->count = g.runs[r].count;
+      run->lampMask = g.runs[r].lampMask;
     }
   }
 
@@ -618,7 +588,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       if (item.copies) {
         // Chosen copy by copy already.
         useDepth(g.depthInstanced);
-        item.copies->batch->draw(0, item.shadowCount);
+        item.copies->batch().draw(0, item.shadowCount);
       } else {
         if (item.inWorld ? !boxInShadowReach(item.low, item.high) : !inShadowReach(glm::vec3(item.model[3]))) continue;
         useDepth(g.depth);
@@ -765,7 +735,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       blending = true;
     }
     drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask,
-            item.copies ? item.copies->batch.get() : nullptr, item.first, item.count);
+            item.copies ? &item.copies->batch() : nullptr, item.first, item.count);
   }
   if (!groundDrawn) drawGround();
   glDisable(GL_BLEND);
