@@ -95,7 +95,8 @@ TEST_F(MeshCombinerTest, ABuildingKeepsItsColliderAndLosesOnlyItsBody) {
 
 TEST_F(MeshCombinerTest, CopiesAreGroupedByMeshMaterialAndShadowAndKeepTheirLightsAndChildren) {
   // Three street lights (a pole holding a lamp that casts no shadow and shines), a sign of the
-  // lamps' mesh that casts one, and two bodies of that mesh that move: a car and a walker.
+  // lamps' mesh that casts one, and bodies of that mesh that move: a car, a body moved by
+  // code, a traffic car and a character.
   std::string lights;
   for (int i = 1; i <= 3; ++i)
     lights += "      - name: Pole" + std::to_string(i) + "\n        position: [" + std::to_string(10 * i) +
@@ -106,7 +107,9 @@ TEST_F(MeshCombinerTest, CopiesAreGroupedByMeshMaterialAndShadowAndKeepTheirLigh
         "      - {name: Sign, rotation: [0, 90, 0], components: [{type: Renderer, mesh: box}]}\n"
         "      - name: Car\n        components: [{type: VehicleController, usePlayerInput: false}]\n"
         "        children:\n          - {name: Body, components: [{type: Renderer, mesh: box}]}\n"
-        "      - {name: Walker, components: [{type: Rigidbody}, {type: Renderer, mesh: box}]}\n");
+        "      - {name: Walker, components: [{type: Rigidbody}, {type: Renderer, mesh: box}]}\n"
+        "      - {name: Traffic, components: [{type: TrafficCar}, {type: Renderer, mesh: box}]}\n"
+        "      - {name: Person, components: [{type: Character, usePlayerInput: false}, {type: Renderer, mesh: box}]}\n");
   EXPECT_TRUE(combined("Street").empty());
   const auto groups = combined<vg::InstancedMesh>("Street");
   ASSERT_EQ(groups.size(), 3u);
@@ -129,7 +132,8 @@ TEST_F(MeshCombinerTest, CopiesAreGroupedByMeshMaterialAndShadowAndKeepTheirLigh
     EXPECT_FALSE(get<vg::Renderer>(path).enabled()) << path;
   }
   EXPECT_TRUE(get<vg::Light>("Street/Pole3/Lamp").enabled());
-  for (const char* moving : {"Street/Car/Body", "Street/Walker"}) EXPECT_TRUE(get<vg::Renderer>(moving).enabled()) << moving;
+  for (const char* moving : {"Street/Car/Body", "Street/Walker", "Street/Traffic", "Street/Person"})
+    EXPECT_TRUE(get<vg::Renderer>(moving).enabled()) << moving;
 }
 
 TEST_F(MeshCombinerTest, AMergedSourceWithChildrenKeepsThem) {
