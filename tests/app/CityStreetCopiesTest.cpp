@@ -34,7 +34,7 @@ TEST(CityStreetCopies, TreesAndLightsAreDrawnAsCopiesAndKeepTheirLights) {
       ++groups;
       for (const vg::MeshInstance& i : m->instances) EXPECT_TRUE(copied.insert(i.source.get()).second);
     }
-  EXPECT_LE(groups, 5);  // trunks, crowns, poles, lamps, traffic lights
+  EXPECT_EQ(groups, 5);  // trunks, crowns, poles, lamps, traffic lights
   std::vector<const vg::Renderer*> bodies;
   for (const vg::ObjectRef& root : combiner->getComponent<vg::MeshCombiner>()->roots) {
     ASSERT_NE(root.get(), nullptr);
