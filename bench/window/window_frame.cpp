@@ -42,6 +42,14 @@ double cpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The processor time of this thread alone, in ms: what the drawing costs the game's own
+// thread (its GL calls, the driver's work for each), without the renderer's threads.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Stats {
   double mean, median, p95, max;
 };
@@ -73,7 +81,7 @@ int main(int argc, char** argv) {
   try {
     app::WindowGame game(session, kWidth, kHeight, false);
     SDL_GL_SetSwapInterval(0);  // the frame's own cost, not the display's refresh
-    std::vector<double> whole, step, draw, swap, cpu;
+    std::vector<double> whole, step, draw, swap, cpu, drawCpu;
     app::ScriptRunner runner(session, std::cout, 60);
     runner.playFramesWith([&](float dt) {
       const auto t0 = Clock::now();
@@ -81,7 +89,9 @@ int main(int argc, char** argv) {
       const bool open = game.takeEvents(false);
       session.frame(dt);
       const auto t1 = Clock::now();
+      const double d0 = threadCpuMs();
       game.draw();
+      drawCpu.push_back(threadCpuMs() - d0);
       const auto t2 = Clock::now();
       game.present();
       glFinish();  // what was drawn is on the screen, not queued
@@ -124,7 +134,7 @@ int main(int argc, char** argv) {
          "press CanvasVeiculo/Noite\ncall Ceu SkyClock.SetTime 23:00\ncall Ceu SkyClock.SetWeather \"CHUVA PESADA\"\n",
          true},
     };
-    std::vector<std::pair<const char*, std::array<Stats, 5>>> results;
+    std::vector<std::pair<const char*, std::array<Stats, 6>>> results;
     std::vector<app::CityFrameStats> drawn;
     for (const Setting& setting : settings) {
       game.show3d(setting.in3d);
@@ -135,6 +145,7 @@ int main(int argc, char** argv) {
       draw.clear();
       swap.clear();
       cpu.clear();
+      drawCpu.clear();
       const bool timedHere = only.empty() || std::string(setting.name).find(only) != std::string::npos;
       if (const int rc = runner.run(setting.script + (timedHere ? timed : "frames 1\n"), "window_frame"); rc != 0)
         return rc;
@@ -143,7 +154,8 @@ int main(int argc, char** argv) {
       const auto last = [frames](const std::vector<double>& v) {
         return std::vector<double>(v.end() - std::min<long>(frames, static_cast<long>(v.size())), v.end());
       };
-      results.push_back({setting.name, {stats(last(whole)), stats(last(step)), stats(last(draw)), stats(last(swap)), stats(last(cpu))}});
+      results.push_back({setting.name, {stats(last(whole)), stats(last(step)), stats(last(draw)), stats(last(swap)), stats(last(cpu)),
+                                      stats(last(drawCpu))}});
       drawn.push_back(game.frameStats());
     }
 
@@ -157,13 +169,14 @@ int main(int argc, char** argv) {
       const auto& [name, s] = results[i];
       std::printf("%s:\n", name);
       if (drawn[i].drawCalls)
-        std::printf("  draw calls %d (%d into the shadow map), %d triangles\n", drawn[i].drawCalls,
-                    drawn[i].shadowDrawCalls, drawn[i].triangles);
+        std::printf("  draw calls %d (%d into the shadow map), %d triangles, %d bodies drawn as copies\n",
+                    drawn[i].drawCalls, drawn[i].shadowDrawCalls, drawn[i].triangles, drawn[i].instanced);
       print("frame", s[0]);
       print("game", s[1]);
       print("draw", s[2]);
       print("swap", s[3]);
       print("cpu", s[4]);
+      print("draw cpu", s[5]);
       std::printf("  => %.0f frames per second (from the mean frame)\n", 1000.0 / s[0].mean);
     }
   } catch (const std::exception& e) {

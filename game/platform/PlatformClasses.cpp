@@ -6,6 +6,7 @@
 #include "game/platform/audio/AudioSource.h"
 #include "game/platform/character/Character.h"
 #include "game/platform/render/CombinedMesh.h"
+#include "game/platform/render/InstancedMesh.h"
 #include "game/platform/render/MeshCombiner.h"
 #include "game/platform/render/Animator.h"
 #include "game/platform/render/Camera.h"
@@ -39,6 +40,7 @@ void registerPlatformClasses(ClassRegistry& registry) {
   registry.add<Canvas>();
   registry.add<SpriteAtlas>();
   registry.add<CombinedMesh>();
+  registry.add<InstancedMesh>();
   registry.add<MeshCombiner>();
   registry.add<RectTransform>();
   registry.add<Button>();

@@ -16,13 +16,15 @@
 
 #include "app/window/RoadDrawing.h"
 #include "app/window/SkyDrawing.h"
+#include "app/window/view3d/CopySet.h"
 #include "app/window/view3d/GlMesh.h"
 #include "app/window/view3d/GlProgram.h"
 #include "app/window/view3d/LampSet.h"
 #include "app/window/view3d/LitPrograms.h"
 #include "app/window/view3d/RuntimeTextures.h"
-#include "game/platform/render/CombinedMesh.h"
 #include "app/window/view3d/Shaders.h"
+#include "game/platform/render/CombinedMesh.h"
+#include "game/platform/render/InstancedMesh.h"
 #include "game/platform/Physics.h"
 #include "game/platform/Services.h"
 #include "game/platform/character/Character.h"
@@ -80,8 +82,17 @@ struct DrawItem {
   float metallic = 0, smoothness = 0.3f;
   bool castsShadow = true;
   int queue = 2000;
-  float radius = 1;        // of a sphere round it, for the lamps that reach it
   unsigned lampMask = 0;   // which of the frame's lamps light it
+  // A body in world coordinates already (a combined mesh, drawn whole, its `model` the
+  // identity): the box round it stands for where it is, for the shadow map's reach and the
+  // lamps that reach it.
+  bool inWorld = false;
+  glm::vec3 low{0}, high{0};
+  // Copies of the mesh drawn by instancing, each with its own matrices, in place of `model`:
+  // in the lit pass `count` of the batch's from `first` on, into the shadow map its first
+  // `shadowCount`.
+  CopySet* copies = nullptr;
+  int first = 0, count = 0, shadowCount = 0;
 };
 
 // A sphere holding a body of the unit meshes under its model matrix.
@@ -94,7 +105,8 @@ float reachOf(const glm::mat4& model) {
 
 struct CityView::Gpu {
   explicit Gpu(vg::Log& log)
-      : depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      : depth("depth", shaders::vertexSource(shaders::kDepthVertex, false).c_str(), shaders::kDepthFragment),
+        depthInstanced("depth", shaders::vertexSource(shaders::kDepthVertex, true).c_str(), shaders::kDepthFragment),
         sky("sky", shaders::kSkyVertex, shaders::kSkyFragment),
         rain("rain", shaders::kRainVertex, shaders::kRainFragment),
         textures(log) {
@@ -163,7 +175,7 @@ struct CityView::Gpu {
   }
 
   LitPrograms litPrograms;
-  GlProgram depth, sky, rain;
+  GlProgram depth, depthInstanced, sky, rain;
   LampSet lamps;
   RuntimeTextures textures;
   std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes;
@@ -180,8 +192,12 @@ struct CityView::Gpu {
   struct Combined {
     std::unique_ptr<GlMesh> mesh;
     std::size_t vertices = 0;
+    glm::vec3 low{0}, high{0};  // the box round it
   };
   std::unordered_map<const vg::CombinedMesh*, Combined> combined;
+  // The optimizer's instanced meshes, kept while they are drawn.
+  std::unordered_map<const vg::InstancedMesh*, std::unique_ptr<CopySet>> instanced;
+  std::vector<CopyRun> runs;  // the frame's, kept for its memory
   const vg::WaypointGraph* roadsOf = nullptr;
   std::size_t roadsSize = 0;
   GLuint emptyVao = 0, rainVao = 0, rainBuffer = 0;
@@ -288,6 +304,17 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   std::unordered_map<const vg::GameObject*, WheelState> wheelsNow;
   std::vector<const vg::LineRenderer*> shownLines;
   decltype(g.combined) combinedNow;
+  decltype(g.instanced) instancedNow;
+  const glm::vec3 focus = gl(pose_.focus);
+  const float shadowReach2 = (shadowReach * 1.2f) * (shadowReach * 1.2f);
+  auto inShadowReach = [&](glm::vec3 at) {
+    const glm::vec2 d(at.x - focus.x, at.z - focus.z);
+    return glm::dot(d, d) <= shadowReach2;
+  };
+  // A combined body is in reach where the nearest point of its ground to the focus is.
+  auto boxInShadowReach = [&](glm::vec3 low, glm::vec3 high) {
+    return inShadowReach(glm::clamp(focus, low, high));
+  };
   if (shownVersion_ != world.structureVersion() || shownWorld_ != &world) {
     // What could be drawn: the objects outside the canvases with a body, a light, a line or
     // a collider, or that are cars; found again only when objects or components come or go.
@@ -296,7 +323,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       if (!o->getComponentInParent<vg::Canvas>() &&
           (o->getComponent<vg::Renderer>() || o->getComponent<vg::Light>() || o->getComponent<vg::LineRenderer>() ||
            o->getComponent<vg::Collider>() || o->getComponent<vg::VehicleController>() ||
-           o->getComponent<vg::CombinedMesh>() ||
+           o->getComponent<vg::CombinedMesh>() || o->getComponent<vg::InstancedMesh>() ||
            o->getComponent<vg::TrafficCar>()))
         shown_.push_back(o.get());
     shownVersion_ = world.structureVersion();
@@ -311,10 +338,55 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       auto found = g.combined.find(merged);
       Gpu::Combined entry;
       if (found != g.combined.end() && found->second.vertices == merged->mesh.vertices.size()) entry = std::move(found->second);
-      else entry = {std::make_unique<GlMesh>(merged->mesh), merged->mesh.vertices.size()};
-      addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
+      else {
+        entry = {std::make_unique<GlMesh>(merged->mesh), merged->mesh.vertices.size(), gl(merged->mesh.vertices[0].position),
+                 gl(merged->mesh.vertices[0].position)};
+        for (const vg::MeshVertex& v : merged->mesh.vertices) {
+          entry.low = glm::min(entry.low, gl(v.position));
+          entry.high = glm::max(entry.high, gl(v.position));
+        }
+      }
+      DrawItem* item = addBody(entry.mesh.get(), glm::mat4(1), merged->material.get());  // in world coordinates already
+      item->inWorld = true;
+      item->low = entry.low;
+      item->high = entry.high;
       combinedNow[merged] = std::move(entry);
     }
+    if (const auto* copies = o->getComponent<vg::InstancedMesh>(); copies && copies->enabled() && !copies->instances.empty())
+      if (const GlMesh* mesh = g.mesh(copies->mesh)) {
+        auto found = g.instanced.find(copies);
+        std::unique_ptr<CopySet> entry;
+        if (found != g.instanced.end() && found->second->size() == copies->instances.size())
+          entry = std::move(found->second);
+        else
+          entry = std::make_unique<CopySet>(*mesh, *copies);
+        // Each copy is culled as its body drawn by itself would be: shown, near enough and
+        // not behind the eye, and into the shadow map within its reach.
+        const vg::Material* material = copies->material.get();
+        const bool shadowed = copies->castShadows && copies->renderQueue < vg::Material::kTransparentQueue &&
+                              !(material && material->transparent());
+        entry->clearChosen();
+        glm::vec3 nearest(0);
+        float nearest2 = -1;
+        for (std::size_t i = 0; i < copies->instances.size(); ++i) {
+          const vg::MeshInstance& c = copies->instances[i];
+          const vg::GameObject* source = c.source.get();
+          if (!source || !live(*source) || !nearEnough(c.position, 10)) continue;
+          entry->choose(static_cast<std::uint32_t>(i), shadowed && inShadowReach(gl(c.position)));
+          const vg::Vec3 d = c.position - pose_.eye;
+          if (const float d2 = d.x * d.x + d.y * d.y + d.z * d.z; nearest2 < 0 || d2 < nearest2) {
+            nearest2 = d2;
+            nearest = gl(c.position);
+          }
+        }
+        if (!entry->nothingChosen()) {
+          // Placed for the order of drawing only, by the copy nearest the eye.
+          DrawItem* item = addBody(mesh, glm::translate(glm::mat4(1), nearest), material);
+          item->copies = entry.get();
+          item->castsShadow = entry->shadowCount() > 0;
+        }
+        instancedNow[copies] = std::move(entry);
+      }
     for (const vg::Light* light : o->getComponents<vg::Light>()) {
       if (!light->enabled() || light->directional() || light->intensity <= 0) continue;
       // In daylight the lamps add nothing one would see: they cost nothing then.
@@ -405,6 +477,7 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       }
   }
   g.combined = std::move(combinedNow);
+  g.instanced = std::move(instancedNow);
   wheels_ = std::move(wheelsNow);
 
   // The roads, built again only when the network changes.
@@ -437,6 +510,42 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     if (const vg::Material* m = line.material.get()) drawn.colour = {m->color.r, m->color.g, m->color.b, 1};
   }
 
+  // The lamps that light what is seen, and for each body those of them that reach it. The
+  // copies of an instanced mesh are drawn in runs of those the same lamps reach, so each is
+  // lit, and costs, as it would drawn by itself; by day that is one run. The batch holds the
+  // copies for the shadow map first, then those runs.
+  lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
+  const std::size_t bodies = items.size();
+  for (std::size_t k = 0; k < bodies; ++k) {
+    DrawItem& item = items[k];
+    if (item.inWorld) {
+      item.lampMask = lamps.reaching((item.low + item.high) * 0.5f, glm::distance(item.low, item.high) * 0.5f);
+      continue;
+    }
+    if (!item.copies) {
+      item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
+      continue;
+    }
+    // What glows by itself takes no light.
+    item.copies->arrange(item.mode != shaders::kUnlit, [&](const glm::mat4& model) {
+      return lamps.reaching(glm::vec3(model[3]), reachOf(model));
+    }, g.runs);
+    item.shadowCount = item.copies->shadowCount();
+    DrawItem later = item;  // the runs after the first: drawn in the lit pass only
+    later.shadowCount = 0;
+    later.castsShadow = false;
+    for (std::size_t r = 0; r < g.runs.size(); ++r) {
+      DrawItem* run = &items[k];
+      if (r > 0) {
+        items.push_back(later);
+        run = &items.back();
+      }
+      run->first = g.runs[r].first;
+      run->count = g.runs[r].count;
+      run->lampMask = g.runs[r].lampMask;
+    }
+  }
+
   // Sky colours: blue by day, deep blue by night, greyer in the rain.
   const glm::vec3 dayZenith{0.26f, 0.5f, 0.86f}, dayHorizon{0.7f, 0.82f, 0.93f};
   const glm::vec3 nightZenith{0.01f, 0.02f, 0.06f}, nightHorizon{0.05f, 0.07f, 0.14f};
@@ -452,7 +561,6 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
   if (castShadows) {
     g.ensureShadowMap(shadowMapSize);
-    const glm::vec3 focus = gl(pose_.focus);
     const glm::mat4 lightView = glm::lookAt(focus - sunDirection * 200.0f, focus, glm::vec3(0, 1, 0));
     lightViewProj = glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 500.0f) * lightView;
     // Moved by whole texels only, so the shadows' edges stand still while the view follows
@@ -466,16 +574,27 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
-    g.depth.use();
-    glUniformMatrix4fv(g.depth.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    const float reach2 = (shadowReach * 1.2f) * (shadowReach * 1.2f);
+    for (GlProgram* depth : {&g.depthInstanced, &g.depth}) {
+      depth->use();
+      glUniformMatrix4fv(depth->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    }
+    const GlProgram* depthNow = &g.depth;
+    auto useDepth = [&](GlProgram& depth) {
+      if (&depth != depthNow) depth.use();
+      depthNow = &depth;
+    };
     for (const DrawItem& item : items) {
       if (!item.castsShadow || !item.mesh || item.queue >= vg::Material::kTransparentQueue) continue;
-      const glm::vec3 at(item.model[3]);
-      const glm::vec2 d(at.x - focus.x, at.z - focus.z);
-      if (glm::dot(d, d) > reach2) continue;
-      glUniformMatrix4fv(g.depth.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-      item.mesh->draw();
+      if (item.copies) {
+        // Chosen copy by copy already.
+        useDepth(g.depthInstanced);
+        item.copies->batch().draw(0, item.shadowCount);
+      } else {
+        if (item.inWorld ? !boxInShadowReach(item.low, item.high) : !inShadowReach(glm::vec3(item.model[3]))) continue;
+        useDepth(g.depth);
+        glUniformMatrix4fv(g.depth.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+        item.mesh->draw();
+      }
       ++stats.shadowDrawCalls;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
@@ -506,9 +625,6 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, castShadows ? g.shadowTexture : 0);
   glActiveTexture(GL_TEXTURE0);
-  // The lamps that light what is seen, and for each body those of them that reach it.
-  lamps.choose(eye, gl(pose_.forward), gl(pose_.focus), kDrawDistance);
-  for (DrawItem& item : items) item.lampMask = lamps.reaching(glm::vec3(item.model[3]), reachOf(item.model));
   const unsigned allLamps = (1u << lamps.chosen().size()) - 1;
   // Each look's program gets the frame's light and fog the first time it is used in the
   // frame, and the lamps of a body when they differ from those of the body before; a body
@@ -550,8 +666,10 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
   };
 
   auto drawOne = [&](const GlMesh& mesh, const glm::mat4& model, glm::vec4 colour, GLuint texture, int mode,
-                     float metallic, float smoothness, unsigned lampMask) {
+                     float metallic, float smoothness, unsigned lampMask, const GlInstances* copies = nullptr,
+                     int first = 0, int count = 0) {
     LitVariant variant;
+    variant.instanced = copies != nullptr;
     variant.mode = mode;
     variant.textured = texture != 0;
     variant.fogMode = fogMode;
@@ -563,16 +681,24 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       variant.matte = mode == shaders::kLit && smoothness < 0.2f && metallic < 0.1f;
     }
     GlProgram& lit = useLit(variant, lampMask);
-    glUniformMatrix4fv(lit.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(lit.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    if (!copies) {
+      glUniformMatrix4fv(lit.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      glUniformMatrix3fv(lit.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    }
     glUniform4fv(lit.uniform("uColor"), 1, glm::value_ptr(colour));
     glUniform1f(lit.uniform("uMetallic"), metallic);
     glUniform1f(lit.uniform("uSmoothness"), smoothness);
     if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-    mesh.draw();
+    if (copies) {
+      copies->draw(first, count);
+      stats.triangles += copies->triangles(count);
+      stats.instanced += count;
+    } else {
+      mesh.draw();
+      stats.triangles += mesh.triangles();
+    }
     ++stats.drawCalls;
-    stats.triangles += mesh.triangles();
   };
   // Opaque bodies by their queue, nearest first so what they hide is never shaded; the
   // see-through ones, blended, after everything opaque.
@@ -608,7 +734,8 @@ CityFrameStats CityView::draw(const vg::World& world, const vg::RenderSettings& 
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask);
+    drawOne(*item.mesh, item.model, item.colour, item.texture, item.mode, item.metallic, item.smoothness, item.lampMask,
+            item.copies ? &item.copies->batch() : nullptr, item.first, item.count);
   }
   if (!groundDrawn) drawGround();
   glDisable(GL_BLEND);

@@ -22,6 +22,7 @@ struct CityFrameStats {
   int drawCalls = 0;        // of the whole frame: shadow map, sky, bodies and rain
   int shadowDrawCalls = 0;  // of those, into the shadow map
   int triangles = 0;
+  int instanced = 0;        // bodies drawn as copies of one mesh, many to a call (in the lit pass)
 };
 
 class CityView {

@@ -17,6 +17,10 @@ class GlMesh {
 
   void upload(const vg::MeshData& data);
   void draw() const;
+  // Points the vertex array bound now at this mesh's vertices (attributes 0 to 2) and
+  // triangles: another array (copies drawn by instancing) shares them so.
+  void attachTo() const;
+  GLsizei indexCount() const { return count_; }
   bool empty() const { return count_ == 0; }
   int triangles() const { return count_ / 3; }
 

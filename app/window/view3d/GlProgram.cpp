@@ -47,6 +47,9 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
   glBindAttribLocation(id_, 0, "aPosition");
   glBindAttribLocation(id_, 1, "aNormal");
   glBindAttribLocation(id_, 2, "aUv");
+  // A copy's own matrices when drawn by instancing (GlInstances): columns 3 to 6 and 7 to 9.
+  glBindAttribLocation(id_, 3, "aModel");
+  glBindAttribLocation(id_, 7, "aNormalMatrix");
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);

@@ -14,7 +14,8 @@ GlProgram& LitPrograms::get(const LitVariant& variant) {
                                "\n#define TEXTURED " + std::to_string(int(variant.textured)) + "\n#define MATTE " +
                                std::to_string(int(variant.matte)) + "\n" +
                                shaders::kLitFragment;
-  auto program = std::make_unique<GlProgram>("lit", shaders::kLitVertex, fragment.c_str());
+  auto program = std::make_unique<GlProgram>(
+      "lit", shaders::vertexSource(shaders::kLitVertex, variant.instanced).c_str(), fragment.c_str());
   return *programs_.emplace(variant.key(), std::move(program)).first->second;
 }
 

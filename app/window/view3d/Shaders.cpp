@@ -1,13 +1,26 @@
 #include "app/window/view3d/Shaders.h"
 
+#include <string>
+
 namespace app::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+std::string vertexSource(const char* body, bool instanced) {
+  return std::string("#version 330 core\n#define INSTANCED ") + (instanced ? "1" : "0") + "\n" + body;
+}
+
+// Preceded by its version and INSTANCED (see vertexSource): a copy drawn by instancing
+// reads its matrices from its own attributes, every other body from the uniforms.
+const char* const kLitVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
+#if INSTANCED
+in mat4 aModel;
+in mat3 aNormalMatrix;
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#endif
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -15,9 +28,14 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
 void main() {
+#if INSTANCED
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vNormal = aNormalMatrix * aNormal;
+#else
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+#endif
+  vWorld = world.xyz;
   vUv = aUv;
   vLight = uLightViewProj * world;
   gl_Position = uViewProj * world;
@@ -157,11 +175,21 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+const char* const kDepthVertex = R"(
 in vec3 aPosition;
+#if INSTANCED
+in mat4 aModel;
+#else
 uniform mat4 uModel;
+#endif
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+void main() {
+#if INSTANCED
+  gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0);
+#else
+  gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0);
+#endif
+}
 )";
 
 const char* const kDepthFragment = R"(#version 330 core
