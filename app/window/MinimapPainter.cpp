@@ -8,6 +8,7 @@
 
 #include "app/window/MapPictograms.h"
 #include "app/window/MinimapFrame.h"
+#include "app/window/RoadDrawing.h"
 #include "app/window/WorldDrawing.h"
 #include "game/platform/Component.h"
 #include "game/platform/GameObject.h"
@@ -35,9 +36,7 @@ constexpr ImU32 kCanopy = IM_COL32(225, 70, 55, 235);
 // Not the full map's blue: small cars along the roads would read as the GPS route's dashes.
 constexpr ImU32 kOtherVehicle = IM_COL32(205, 208, 212, 255);
 constexpr ImU32 kOwnVehicle = IM_COL32(230, 90, 60, 255);  // the player's car, parked: to find it on foot
-constexpr ImU32 kOneWayArrow = IM_COL32(225, 225, 200, 230);
 constexpr ImU32 kPerson = IM_COL32(235, 235, 235, 255);
-constexpr ImU32 kPlainLine = IM_COL32(60, 170, 255, 235);
 constexpr ImU32 kDestinationRing = IM_COL32(30, 133, 238, 255);
 constexpr ImU32 kArrowFace = IM_COL32(250, 170, 40, 255);
 constexpr ImU32 kWhite = IM_COL32(255, 255, 255, 255);
@@ -107,22 +106,6 @@ void playerArrow(ImDrawList& list, const MinimapFrame& f, const vg::GameObject& 
   list.AddTriangleFilled(tip, left, notch, kArrowFace);
   list.AddTriangleFilled(tip, notch, right, kArrowFace);
   list.AddPolyline(std::array<ImVec2, 4>{tip, left, notch, right}.data(), 4, kWhite, ImDrawFlags_Closed, 1.5f);
-}
-
-// A chevron in the middle of a one-way stretch, pointing the way it runs, as on the full map.
-void oneWayChevron(ImDrawList& list, ImVec2 a, ImVec2 b, float size) {
-  const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
-  if (length < size * 3) return;
-  const float ux = dx / length, uy = dy / length;
-  const ImVec2 tip((a.x + b.x) * 0.5f + ux * size * 0.5f, (a.y + b.y) * 0.5f + uy * size * 0.5f);
-  const ImVec2 back(tip.x - ux * size, tip.y - uy * size);
-  list.AddLine(ImVec2(back.x - uy * size * 0.6f, back.y + ux * size * 0.6f), tip, kOneWayArrow, 1.5f);
-  list.AddLine(ImVec2(back.x + uy * size * 0.6f, back.y - ux * size * 0.6f), tip, kOneWayArrow, 1.5f);
-}
-
-ImU32 lineColour(const vg::LineRenderer& line) {
-  const vg::Material* m = line.material.get();
-  return m ? ImGui::ColorConvertFloat4ToU32(ImVec4(m->color.r, m->color.g, m->color.b, m->color.a)) : kPlainLine;
 }
 
 void routeLine(ImDrawList& list, const MinimapFrame& f, const vg::LineRenderer& line) {
@@ -232,7 +215,7 @@ bool MinimapPainter::draw(ImDrawList& list, const vg::WidgetItem& item) {
   if (roadWidth >= kOneWayMarkRoad)
     for (const RoadSegment& s : gathered_.roads)
       if (s.oneWay && nearStretch(s.from, s.to, centre, roadReach))
-        oneWayChevron(list, im(f.toScreen(s.from)), im(f.toScreen(s.to)), roadWidth * 0.5f);
+        drawOneWayArrow(list, im(f.toScreen(s.from)), im(f.toScreen(s.to)), roadWidth * 0.5f, 1.5f);
 
   for (const MapFootprint& fp : gathered_.footprints) {
     if (!fp.collider->enabled()) continue;

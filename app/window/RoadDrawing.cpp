@@ -36,15 +36,16 @@ bool linked(const vg::WaypointGraph& graph, std::size_t from, std::uint32_t to) 
   return std::find(next.begin(), next.end(), to) != next.end();
 }
 
-// A chevron in the middle of a one-way stretch, pointing the way it runs.
-void drawArrow(ImDrawList& list, ImVec2 a, ImVec2 b, float size) {
+}  // namespace
+
+void drawOneWayArrow(ImDrawList& list, ImVec2 a, ImVec2 b, float size, float thickness) {
   const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
   if (length < size * 3) return;
   const float ux = dx / length, uy = dy / length;
   const ImVec2 tip((a.x + b.x) * 0.5f + ux * size * 0.5f, (a.y + b.y) * 0.5f + uy * size * 0.5f);
   const ImVec2 back(tip.x - ux * size, tip.y - uy * size);
-  list.AddLine(ImVec2(back.x - uy * size * 0.6f, back.y + ux * size * 0.6f), tip, kOneWayArrow, 2);
-  list.AddLine(ImVec2(back.x + uy * size * 0.6f, back.y - ux * size * 0.6f), tip, kOneWayArrow, 2);
+  list.AddLine(ImVec2(back.x - uy * size * 0.6f, back.y + ux * size * 0.6f), tip, kOneWayArrow, thickness);
+  list.AddLine(ImVec2(back.x + uy * size * 0.6f, back.y - ux * size * 0.6f), tip, kOneWayArrow, thickness);
 }
 
 ImU32 lineColour(const vg::LineRenderer& line) {
@@ -52,8 +53,6 @@ ImU32 lineColour(const vg::LineRenderer& line) {
   if (!m) return kPlainLine;
   return ImGui::ColorConvertFloat4ToU32(ImVec4(m->color.r, m->color.g, m->color.b, m->color.a));
 }
-
-}  // namespace
 
 std::vector<RoadSegment> roadSegments(const vg::WaypointGraph& graph) {
   std::vector<RoadSegment> out;
@@ -88,7 +87,7 @@ void drawRoads(ImDrawList& list, const vg::World& world, const TopDownCamera& ca
     for (const RoadSegment& s : segments) list.AddLine(at(camera, s.from), at(camera, s.to), kAsphalt, width);
     if (width >= 8)
       for (const RoadSegment& s : segments)
-        if (s.oneWay) drawArrow(list, at(camera, s.from), at(camera, s.to), width * 0.5f);
+        if (s.oneWay) drawOneWayArrow(list, at(camera, s.from), at(camera, s.to), width * 0.5f, 2);
   }
 }
 

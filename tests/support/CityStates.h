@@ -2,6 +2,7 @@
 // Every canvas state a player reaches in the default city, as the script that reaches it from
 // a fresh start, and the two screens they are laid out on: a desktop and a narrow phone-like
 // one. The layout test of the game's widgets and that of the window's own go over the same.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct State {
   std::string name;
   std::string script;
 };
+
+// A state shows by its name in the test's output, not as the bytes of its strings.
+inline void PrintTo(const State& state, std::ostream* out) { *out << state.name; }
 
 inline const std::string kStartScreen = "frames 1\npress MenuCanvas/Jogar\nframes 2\n";
 inline const std::string kDriving = kStartScreen + "press TelaSpawn/Garagem\nframes 1\n";
