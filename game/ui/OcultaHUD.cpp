@@ -21,6 +21,7 @@ void OcultaHUD::fields(vg::FieldVisitor& v) {
   v.field("Exclamation", Exclamation, vg::Optional);
   v.field("Exclamacao", Exclamacao, vg::Optional);
   v.field("Musica", Musica, vg::Optional);
+  v.field("Outros", Outros);
 }
 
 void OcultaHUD::operations(vg::Operations<OcultaHUD>& ops) {
@@ -61,6 +62,7 @@ void OcultaHUD::OcultaBotoes() {
     offWithLabels(image->get());
   off(Exclamacao.get());
   offWithLabels(Musica.get());
+  for (const vg::Ref<vg::Image>& image : Outros) offWithLabels(image.get());
 }
 
 void OcultaHUD::AtivaBotoes() {

@@ -4,7 +4,9 @@
 // images with their labels (a button whose image is off takes no clicks), and brings up the
 // show button.
 // Showing brings back exactly what the hide changed: what was already hidden (the trunk
-// buttons outside a delivery, a button a lesson switched off) stays hidden.
+// buttons outside a delivery, a button a lesson switched off) stays hidden. `Outros` holds the
+// rest of the HUD a city adds (the driver's toggle, day and night, the drink count), hidden
+// the same way so the clean view is clean.
 #include <vector>
 
 #include "game/platform/Component.h"
@@ -28,6 +30,7 @@ class OcultaHUD : public vg::Component {
   vg::Ref<vg::Image> Exclamation;
   vg::Ref<vg::Button> Exclamacao;
   vg::Ref<vg::Image> Musica;
+  vg::RefArray<vg::Image> Outros;
 
   void fields(vg::FieldVisitor& v) override;
   static void operations(vg::Operations<OcultaHUD>& ops);
