@@ -5,8 +5,9 @@
 // show button.
 // Showing brings back exactly what the hide changed: what was already hidden (the trunk
 // buttons outside a delivery, a button a lesson switched off) stays hidden. `Outros` holds the
-// rest of the HUD a city adds (the driver's toggle, day and night, the drink count), hidden
-// the same way so the clean view is clean.
+// rest of the HUD a city adds (the driver's toggle, day and night, the drink count, the
+// offers and the shortcuts to the garage, the dealership and the prize wheel), hidden the
+// same way so the clean view is clean; the way back to the menu stays.
 #include <vector>
 
 #include "game/platform/Component.h"

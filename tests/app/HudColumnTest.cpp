@@ -43,8 +43,8 @@ const ColumnState kStates[] = {
      {"HUDRoleta/AbrirRoleta", "CanvasVeiculo/Sair", "CanvasVeiculo/AjustesLado/Esquerda",
       "CanvasVeiculo/AjustesLado/Direita", "HUDReservado/Cam", "HUDReservado/StartStop", "HUDReservado/Engate"}},
     // The exit button's face goes, and with it the side buttons that move it; the wheel's
-    // button is not the HUD's to hide.
-    {"driving, the HUD hidden", kDriving + "press HUDReservado/OcultaHud\nframes 1\n", {"HUDRoleta/AbrirRoleta"}},
+    // button goes with the rest of the HUD.
+    {"driving, the HUD hidden", kDriving + "press HUDReservado/OcultaHud\nframes 1\n", {}},
     {"on foot", citystates::kOnFoot, {"HUDRoleta/AbrirRoleta"}},
     {"on patrol", kPatrol, {"HUDRoleta/AbrirRoleta", "HUDReservado/Cam", "HUDReservado/StartStop"}},
     {"in a driving lesson", citystates::kLessonDriving,
