@@ -3,15 +3,14 @@
 // too (laid out in free play, though nothing shows them yet).
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "game/platform/GameObject.h"
 #include "game/platform/ui/LayoutCheck.h"
 #include "tests/support/CityStates.h"
+#include "tests/support/ReachedState.h"
 
 namespace {
 
@@ -71,12 +70,8 @@ std::vector<const vg::WidgetItem*> shownOfColumn(const std::vector<vg::WidgetIte
 
 TEST(HudColumn, ShowsWhatEachStateHasAndGivesEveryButtonItsOwnSpot) {
   for (const ColumnState& state : kStates) {
-    app::SessionOptions options;
-    options.assets = VIAGORA_SOURCE_ASSETS;
-    app::Session session(options);
-    std::ostringstream out;
-    app::ScriptRunner runner(session, out, 60);
-    ASSERT_EQ(runner.run(state.script, "state.vgs"), app::ScriptRunner::kPassed) << state.name << ":\n" << out.str();
+    app::Session session(citystates::sourceAssets());
+    ASSERT_TRUE(citystates::reached(session, state.script)) << state.name;
     std::vector<std::string> shown;
     const std::vector<vg::WidgetItem> items = vg::layoutWidgets(session.world(), 1280, 720);
     for (const vg::WidgetItem* w : shownOfColumn(items))

@@ -6,24 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <sstream>
 #include <string>
 
-#include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "game/platform/ui/LayoutCheck.h"
 #include "tests/support/CityStates.h"
+#include "tests/support/ReachedState.h"
 
 namespace citystates {
 
 inline void expectLaidOut(const State& state) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  app::Session session(options);
-  std::ostringstream out;
-  app::ScriptRunner runner(session, out, 60);
-  ASSERT_EQ(runner.run(state.script, "state.vgs"), app::ScriptRunner::kPassed)
-      << state.name << " could not be reached:\n" << out.str();
+  app::Session session(sourceAssets());
+  ASSERT_TRUE(reached(session, state.script)) << state.name;
   for (const Size size : kSizes)
     for (const auto& f : vg::layoutFaults(vg::layoutWidgets(session.world(), size.width, size.height), size.width,
                                           size.height))

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "app/headless/ScriptRunner.h"
@@ -13,6 +12,7 @@
 #include "game/platform/ui/LayoutCheck.h"
 #include "game/ui/Minimapa.h"
 #include "tests/support/CityStates.h"
+#include "tests/support/ReachedState.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/ui/CityScript.h"
 
@@ -49,12 +49,8 @@ std::vector<State> screens() {
 class MinimapaOnTheCityScreens : public ::testing::TestWithParam<State> {};
 
 TEST_P(MinimapaOnTheCityScreens, CoversNothingWhereItIsShown) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  app::Session session(options);
-  std::ostringstream out;
-  app::ScriptRunner runner(session, out, 60);
-  ASSERT_EQ(runner.run(GetParam().script, "state.vgs"), app::ScriptRunner::kPassed) << out.str();
+  app::Session session(citystates::sourceAssets());
+  ASSERT_TRUE(citystates::reached(session, GetParam().script)) << GetParam().name;
   const vg::GameObject* minimap = session.world().findByPath(kMinimap);
   if (!minimap) return;  // the main menu: no HUD yet
   for (const citystates::Size size : citystates::kSizes) {
@@ -74,13 +70,9 @@ INSTANTIATE_TEST_SUITE_P(City, MinimapaOnTheCityScreens, ::testing::ValuesIn(scr
                          citystates::testName);
 
 TEST(MinimapaInTheCity, ShownWhileDrivingAndOnFootFollowingThePlayer) {
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
   for (const auto& [script, followed] : {std::pair{citystates::kDriving, "CarroJogador"}, {citystates::kOnFoot, "Personagem"}}) {
-    app::Session session(options);
-    std::ostringstream out;
-    app::ScriptRunner runner(session, out, 60);
-    ASSERT_EQ(runner.run(script, "state.vgs"), app::ScriptRunner::kPassed) << out.str();
+    app::Session session(citystates::sourceAssets());
+    ASSERT_TRUE(citystates::reached(session, script)) << followed;
     const vg::GameObject* minimap = session.world().findByPath(kMinimap);
     ASSERT_NE(minimap, nullptr);
     const auto look = minimap->getComponent<game::Minimapa>()->minimapLook();

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include <sstream>
 
-#include "app/headless/ScriptRunner.h"
 #include "app/session/Session.h"
 #include "app/window/GpsView.h"
 #include "app/window/MapPictograms.h"
@@ -16,6 +14,7 @@
 #include "app/window/WindowFonts.h"
 #include "game/platform/ui/WidgetLayout.h"
 #include "tests/support/CityStates.h"
+#include "tests/support/ReachedState.h"
 
 namespace {
 
@@ -54,13 +53,8 @@ class WindowChromeOver : public ::testing::TestWithParam<citystates::State> {
 
 TEST_P(WindowChromeOver, CoversNothingOfTheGameAndStaysOnScreen) {
   const citystates::State& state = GetParam();
-  app::SessionOptions options;
-  options.assets = VIAGORA_SOURCE_ASSETS;
-  app::Session session(options);
-  std::ostringstream out;
-  app::ScriptRunner runner(session, out, 60);
-  ASSERT_EQ(runner.run(state.script, "state.vgs"), app::ScriptRunner::kPassed)
-      << state.name << " could not be reached:\n" << out.str();
+  app::Session session(citystates::sourceAssets());
+  ASSERT_TRUE(citystates::reached(session, state.script)) << state.name;
   struct Bar {
     const char* what;
     bool has3d, show3d, open;
